@@ -1,0 +1,64 @@
+#include "report_framer.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+
+} // namespace
+
+void ReportFramer::append(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const auto end = std::find_if(bytes.begin(), bytes.end(), isLineEnd);
+        const std::string_view piece(bytes.begin(), end);
+        if (!m_skipping) {
+            if (m_partial.size() + piece.size() > kCapacity) {
+                m_partial.clear();
+                m_skipping = true;
+            } else {
+                m_partial.append(piece);
+            }
+        }
+        if (end == bytes.end()) {
+            return;
+        }
+        if (m_skipping) {
+            m_lines.push_back({{}, true});
+            m_skipping = false;
+        } else if (!m_partial.empty()) {
+            m_lines.push_back({std::move(m_partial), false});
+            m_partial.clear();
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(end - bytes.begin()) + 1);
+    }
+}
+
+std::optional<ReportFramer::Line> ReportFramer::nextLine() {
+    if (m_lines.empty()) {
+        return std::nullopt;
+    }
+    Line line = std::move(m_lines.front());
+    m_lines.pop_front();
+    return line;
+}
+
+std::optional<std::string> ReportFramer::takeClosedUnfinished(std::size_t minimum) {
+    // A comma after the escape character belongs to the field, which may go on.
+    const std::size_t size = m_partial.size();
+    if (m_skipping || size < minimum || size == 0 || m_partial[size - 1] != ',' ||
+        (size >= 2 && m_partial[size - 2] == '\\')) {
+        return std::nullopt;
+    }
+    std::string text = std::move(m_partial);
+    m_partial.clear();
+    return text;
+}
+
+void ReportFramer::clear() {
+    m_lines.clear();
+    m_partial.clear();
+    m_skipping = false;
+}

@@ -1,0 +1,183 @@
+// Cutting received bytes into lines, and reading what the user typed as a port.
+#include "port_text.h"
+#include "report_framer.h"
+
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+Q_DECLARE_METATYPE(std::string)
+Q_DECLARE_METATYPE(std::vector<std::string>)
+Q_DECLARE_METATYPE(PortChoice::Kind)
+
+namespace {
+
+const std::string kReport = "P,00100,00095,00120,00100,00010,00050,00001,00000,00000,\r";
+
+// Feeds the pieces one after the other and collects every line, overlong ones as "<overlong>".
+std::vector<std::string> frame(const std::vector<std::string>& pieces) {
+    ReportFramer framer;
+    std::vector<std::string> lines;
+    for (const std::string& piece : pieces) {
+        framer.append(piece);
+        while (auto line = framer.nextLine()) {
+            lines.push_back(line->overlong ? "<overlong>" : line->text);
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+class TestFraming : public QObject {
+    Q_OBJECT
+  private slots:
+    void cutsLines_data();
+    void cutsLines();
+    void everyCutPointGivesTheSameLine();
+    void heldTextStaysWithinTheBuffer();
+    void takesAQuietUnfinishedReportOnlyWhenItsFieldsAreClosed_data();
+    void takesAQuietUnfinishedReportOnlyWhenItsFieldsAreClosed();
+    void readsPortChoices_data();
+    void readsPortChoices();
+    void quotesTypedText_data();
+    void quotesTypedText();
+};
+
+void TestFraming::cutsLines_data() {
+    QTest::addColumn<std::vector<std::string>>("pieces");
+    QTest::addColumn<std::vector<std::string>>("lines");
+    const std::string line = kReport.substr(0, kReport.size() - 1);
+    QTest::newRow("whole") << std::vector{kReport} << std::vector{line};
+    QTest::newRow("50 + 7") << std::vector{kReport.substr(0, 50), kReport.substr(50)}
+                            << std::vector{line};
+    QTest::newRow("two in one piece") << std::vector{kReport + kReport} << std::vector{line, line};
+    QTest::newRow("CR LF gives no empty line")
+        << std::vector<std::string>{line + "\r\n"} << std::vector{line};
+    QTest::newRow("line feed alone ends a line")
+        << std::vector<std::string>{line + "\n"} << std::vector{line};
+    QTest::newRow("garbage line, then report") << std::vector<std::string>{"ERR:busy\r", kReport}
+                                               << std::vector<std::string>{"ERR:busy", line};
+    QTest::newRow("report, then half of the next")
+        << std::vector<std::string>{kReport + kReport.substr(0, 20)} << std::vector{line};
+    QTest::newRow("unfinished line is held")
+        << std::vector{kReport.substr(0, 56)} << std::vector<std::string>{};
+}
+
+void TestFraming::cutsLines() {
+    QFETCH(std::vector<std::string>, pieces);
+    QFETCH(std::vector<std::string>, lines);
+    QCOMPARE(frame(pieces), lines);
+}
+
+void TestFraming::everyCutPointGivesTheSameLine() {
+    const std::vector<std::string> expected{kReport.substr(0, kReport.size() - 1)};
+    for (std::size_t cut = 1; cut < kReport.size(); ++cut) {
+        QCOMPARE(frame({kReport.substr(0, cut), kReport.substr(cut)}), expected);
+    }
+    std::vector<std::string> bytes;
+    for (char c : kReport) {
+        bytes.emplace_back(1, c);
+    }
+    QCOMPARE(frame(bytes), expected);
+}
+
+void TestFraming::heldTextStaysWithinTheBuffer() {
+    ReportFramer framer;
+    const std::string flood(700, 'x');
+    for (int i = 0; i < 10; ++i) {
+        framer.append(flood);
+        QVERIFY(framer.held() <= ReportFramer::kCapacity);
+        QVERIFY(!framer.nextLine());
+    }
+    // The over-long line is dropped whole, up to its end; what follows is framed as usual.
+    framer.append("tail of the flood\r" + kReport);
+    const auto dropped = framer.nextLine();
+    QVERIFY(dropped && dropped->overlong && dropped->text.empty());
+    const auto report = framer.nextLine();
+    QVERIFY(report && !report->overlong);
+    QCOMPARE(report->text, kReport.substr(0, kReport.size() - 1));
+    // A line of exactly the capacity is still a line.
+    framer.append(std::string(ReportFramer::kCapacity, 'y') + "\r");
+    const auto full = framer.nextLine();
+    QVERIFY(full && !full->overlong);
+    QCOMPARE(full->text.size(), ReportFramer::kCapacity);
+}
+
+void TestFraming::takesAQuietUnfinishedReportOnlyWhenItsFieldsAreClosed_data() {
+    QTest::addColumn<std::string>("held");
+    QTest::addColumn<bool>("taken");
+    const std::string closed = kReport.substr(0, kReport.size() - 1);
+    QTest::newRow("ends with a comma") << closed << true;
+    QTest::newRow("cut inside the last field") << closed.substr(0, closed.size() - 4) << false;
+    QTest::newRow("shorter than a report") << std::string("P,1,2,3,4,5,6,0,0,0,") << false;
+    QTest::newRow("escaped comma at the end")
+        << closed.substr(0, closed.size() - 1) + "\\," << false;
+}
+
+void TestFraming::takesAQuietUnfinishedReportOnlyWhenItsFieldsAreClosed() {
+    QFETCH(std::string, held);
+    QFETCH(bool, taken);
+    ReportFramer framer;
+    framer.append(held);
+    const auto text = framer.takeClosedUnfinished(49);
+    QCOMPARE(text.has_value(), taken);
+    QCOMPARE(framer.held(), taken ? 0 : held.size());
+    if (taken) {
+        QCOMPARE(*text, held);
+    }
+}
+
+void TestFraming::readsPortChoices_data() {
+    QTest::addColumn<std::string>("text");
+    QTest::addColumn<PortChoice::Kind>("kind");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<std::string>("path");
+    using K = PortChoice::Kind;
+    QTest::newRow("number") << std::string("3") << K::Number << 3 << std::string();
+    QTest::newRow("number and more") << std::string("3 (USB)") << K::Number << 3 << std::string();
+    QTest::newRow("fraction") << std::string("2.5") << K::Number << 2 << std::string();
+    QTest::newRow("COM3") << std::string("COM3") << K::Number << 3 << std::string();
+    QTest::newRow("com12, blanks") << std::string("  com12 ") << K::Number << 12 << std::string();
+    QTest::newRow("Com with nothing") << std::string("COM") << K::Invalid << 0 << std::string();
+    QTest::newRow("COM and words") << std::string("COM3x") << K::Invalid << 0 << std::string();
+    QTest::newRow("COM too big") << std::string("COM99999") << K::Invalid << 0 << std::string();
+    QTest::newRow("device path") << std::string(" /dev/ttyUSB0 ") << K::Path << 0
+                                 << std::string("/dev/ttyUSB0");
+    QTest::newRow("by-id link") << std::string("/dev/serial/by-id/usb-FTDI-if00-port0") << K::Path
+                                << 0 << std::string("/dev/serial/by-id/usb-FTDI-if00-port0");
+    QTest::newRow("device name alone") << std::string("ttyUSB") << K::Invalid << 0 << std::string();
+    QTest::newRow("empty") << std::string() << K::Invalid << 0 << std::string();
+    QTest::newRow("number too big") << std::string("40000") << K::Invalid << 0 << std::string();
+}
+
+void TestFraming::readsPortChoices() {
+    QFETCH(std::string, text);
+    QFETCH(PortChoice::Kind, kind);
+    QFETCH(int, number);
+    QFETCH(std::string, path);
+    const PortChoice choice = ReadPortChoice(text);
+    QCOMPARE(choice.kind, kind);
+    QCOMPARE(int(choice.number), number);
+    QCOMPARE(choice.path, path);
+}
+
+void TestFraming::quotesTypedText_data() {
+    QTest::addColumn<std::string>("text");
+    QTest::addColumn<std::string>("quoted");
+    QTest::newRow("short") << std::string("ttyUSB") << std::string("ttyUSB");
+    QTest::newRow("exactly 40") << std::string(40, 'a') << std::string(40, 'a');
+    QTest::newRow("41") << std::string(41, 'a') << std::string(40, 'a') + "\u2026";
+    QTest::newRow("multi-byte characters are not split")
+        << std::string(39, 'a') + "\u00e9\u00e9" << std::string(39, 'a') + "\u00e9\u2026";
+}
+
+void TestFraming::quotesTypedText() {
+    QFETCH(std::string, text);
+    QFETCH(std::string, quoted);
+    QCOMPARE(QuotePortText(text), quoted);
+}
+
+QTEST_APPLESS_MAIN(TestFraming)
+#include "test_framing.moc"
