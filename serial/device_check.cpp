@@ -1,7 +1,9 @@
 #include "device_check.h"
 
 #include <QFile>
+
 #include <QFileInfo>
+#include <algorithm>
 
 #ifdef Q_OS_WIN
 #include "windows_device.h"
@@ -68,10 +70,12 @@ QString lockFileName(QString path) {
     return QStringLiteral("LCK..") + path.replace(QLatin1Char('/'), QLatin1Char('_'));
 }
 
-bool lockIsLive(const QString& lockPath) {
+// A live lock: its holder's pid, or -1 when the lock is there but its holder cannot be told;
+// 0 when there is no live lock.
+qint64 liveLockHolder(const QString& lockPath) {
     QFile lock(lockPath);
     if (!lock.open(QIODevice::ReadOnly)) {
-        return lock.exists(); // present but unreadable: assume its owner is alive
+        return lock.exists() ? -1 : 0; // present but unreadable: assume its owner is alive
     }
     bool isNumber = false;
     const qint64 pid = QString::fromLatin1(lock.read(64))
@@ -79,60 +83,68 @@ bool lockIsLive(const QString& lockPath) {
                            .trimmed()
                            .toLongLong(&isNumber);
     if (!isNumber || pid <= 0) {
-        return true;
+        return -1;
     }
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM ? pid : 0;
 }
 
-bool heldByAnotherProgram(const QString& path) {
+qint64 lockHolder(const QString& path) {
     const QString resolved = QFileInfo(path).canonicalFilePath();
     for (const QString& folder : {QStringLiteral("/run/lock"), QStringLiteral("/var/lock")}) {
         for (const QString& name : {path, resolved}) {
-            if (!name.isEmpty() && lockIsLive(folder + QLatin1Char('/') + lockFileName(name))) {
-                return true;
+            if (name.isEmpty()) {
+                continue;
+            }
+            if (const qint64 holder =
+                    liveLockHolder(folder + QLatin1Char('/') + lockFileName(name))) {
+                return holder;
             }
         }
     }
-    return false;
+    return 0;
 }
 
 } // namespace
 #endif
 
 DeviceState CheckDevice(const QString& path) {
+    return InspectDevice(path).state;
+}
+
+DeviceInspection InspectDevice(const QString& path) {
 #ifdef Q_OS_WIN
     switch (windows_device::ProbeDevice(QFile::encodeName(path).toStdString())) {
     case windows_device::Probe::Available:
-        return DeviceState::Available;
+        return {DeviceState::Available, 0};
     case windows_device::Probe::Refused:
-        return DeviceState::Busy;
+        return {DeviceState::Busy, 0};
     case windows_device::Probe::Missing:
         break;
     }
-    return DeviceState::Missing;
+    return {DeviceState::Missing, 0};
 #else
     const QByteArray name = QFile::encodeName(path);
     // O_PATH resolves the node without opening the driver, so the modem lines stay untouched.
     const int fd = ::open(name.constData(), O_PATH | O_CLOEXEC);
     if (fd < 0) {
-        return errno == EACCES ? DeviceState::PermissionDenied : DeviceState::Missing;
+        return {errno == EACCES ? DeviceState::PermissionDenied : DeviceState::Missing, 0};
     }
     struct stat status {};
     const int statResult = ::fstat(fd, &status);
     ::close(fd);
     if (statResult != 0 || !S_ISCHR(status.st_mode) || !isSerialTerminal(status.st_rdev)) {
-        return DeviceState::NotATerminal;
+        return {DeviceState::NotATerminal, 0};
     }
     if (!hasHardware(status.st_rdev)) {
-        return DeviceState::NoHardware;
+        return {DeviceState::NoHardware, 0};
     }
     if (::access(name.constData(), R_OK | W_OK) != 0) {
-        return DeviceState::PermissionDenied;
+        return {DeviceState::PermissionDenied, 0};
     }
-    if (heldByAnotherProgram(path)) {
-        return DeviceState::Busy;
+    if (const qint64 holder = lockHolder(path)) {
+        return {DeviceState::Busy, std::max<qint64>(holder, 0)};
     }
-    return DeviceState::Available;
+    return {DeviceState::Available, 0};
 #endif
 }
 

@@ -15,5 +15,14 @@ enum class DeviceState {
 
 DeviceState CheckDevice(const QString& path);
 
+// The state with, for a busy device, the process id of the program that holds it (0 when not
+// known).
+struct DeviceInspection {
+    DeviceState state = DeviceState::Missing;
+    qint64 holderPid = 0;
+};
+
+DeviceInspection InspectDevice(const QString& path);
+
 // Why a device cannot be opened, in plain words: "busy, another program holds it".
 QString DescribeDeviceState(DeviceState state);

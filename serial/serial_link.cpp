@@ -31,6 +31,11 @@ SerialLink::~SerialLink() {
 
 void SerialLink::setCommPort(qint16 portNumber) {
     m_portNumber = portNumber;
+    m_devicePath.clear();
+}
+
+void SerialLink::setDevicePath(const QString& path) {
+    m_devicePath = path;
 }
 
 bool SerialLink::setSettings(const QString& settings) {
@@ -67,7 +72,9 @@ SerialLink::OpenResult SerialLink::open() {
     if (m_port.isOpen()) {
         return {false, QStringLiteral("it is open already")};
     }
-    const auto device = m_catalogue.device(m_portNumber);
+    const auto device = m_devicePath.isEmpty()
+                            ? m_catalogue.device(m_portNumber)
+                            : std::optional(PortDevice{m_devicePath, QStringLiteral("typed path")});
     if (!device) {
         return {false, QStringLiteral("no device has that number")};
     }

@@ -29,6 +29,9 @@ class SerialLink : public QObject {
 
     void setCommPort(qint16 portNumber);
     qint16 commPort() const { return m_portNumber; }
+    // The next open uses this device instead of a numbered port, until setCommPort is called.
+    void setDevicePath(const QString& path);
+    QString devicePath() const { return m_devicePath; }
     // "baud,parity,data bits,stop bits", as in "57600,N,8,1". False when not understood.
     bool setSettings(const QString& settings);
     // Characters a read returns at most; 0 reads all waiting.
@@ -60,6 +63,7 @@ class SerialLink : public QObject {
     PortCatalogue m_catalogue;
     QSerialPort m_port;
     qint16 m_portNumber = 1;
+    QString m_devicePath; // set: open this device, not port m_portNumber
     qint32 m_baud = 9600;
     QSerialPort::Parity m_parity = QSerialPort::NoParity;
     QSerialPort::DataBits m_dataBits = QSerialPort::Data8;
