@@ -1,9 +1,14 @@
+#include "command_line.h"
 #include "qtrv.h"
 
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
+    const CommandLine commandLine = ReadCommandLine(argc, argv);
+    if (commandLine.exitNow) {
+        return commandLine.exitStatus;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qtrv"));
     QApplication::setDesktopFileName(QStringLiteral("example.qtrv.TuningUtility"));

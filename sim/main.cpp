@@ -58,8 +58,27 @@ int main(int argc, char* argv[]) {
         QStringLiteral("piece-delay"),
         QStringLiteral("Milliseconds between the pieces of a slow report (default 100)."),
         QStringLiteral("ms"), QStringLiteral("100"));
-    parser.addOptions({name, settings, fault, hangupAfter, pieceDelay});
-    parser.process(app);
+    const QCommandLineOption version(QStringLiteral("version"),
+                                     QStringLiteral("Displays version information."));
+    parser.addOptions({name, settings, fault, hangupAfter, pieceDelay, version});
+    // A mistyped option is a usage error (status 2) with the usage beside it; help and version
+    // go to standard output.
+    if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
+        const QString error = parser.errorText().isEmpty()
+                                  ? QStringLiteral("unexpected argument '%1'.")
+                                        .arg(parser.positionalArguments().constFirst())
+                                  : parser.errorText();
+        std::fprintf(stderr, "qtrv-sim: %s\n\n%s", qPrintable(error),
+                     qPrintable(parser.helpText()));
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        parser.showHelp(0);
+    }
+    if (parser.isSet(version)) {
+        std::printf("qtrv-sim %s\n", QTRV_VERSION);
+        return 0;
+    }
 
     static const QMap<QString, SimulatedController::Fault> faults{
         {QStringLiteral("none"), SimulatedController::Fault::None},

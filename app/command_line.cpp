@@ -1,0 +1,81 @@
+#include "command_line.h"
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+// The options QGuiApplication and QApplication take themselves, with or without a value.
+// They are known to the parser only so that it lets them through.
+const char* const kQtOptionsWithValue[] = {"platform",      "platformpluginpath",
+                                           "platformtheme", "plugin",
+                                           "qmljsdebugger", "qwindowgeometry",
+                                           "qwindowicon",   "qwindowtitle",
+                                           "session",       "display",
+                                           "geometry",      "style",
+                                           "stylesheet",    "name",
+                                           "title",         "visual"};
+const char* const kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+void print(FILE* to, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), to);
+    std::fflush(to);
+}
+
+} // namespace
+
+CommandLine ReadCommandLine(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+
+    QCommandLineParser parser;
+    // "-platform xcb" is one option, as QApplication reads it, not the letters p, l, a, ...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QStringLiteral(
+        "QTRV Tuning Utility: read, edit and save the settings of a QTRV in-vehicle controller\n"
+        "over a serial line (57600 baud, 8N1). With no options it opens its window."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version(QStringLiteral("version"),
+                                     QStringLiteral("Displays version information."));
+    parser.addOptions({version});
+    for (const char* name : kQtOptionsWithValue) {
+        QCommandLineOption qtOption(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(qtOption);
+    }
+    for (const char* name : kQtFlags) {
+        QCommandLineOption qtOption(QString::fromLatin1(name));
+        qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(qtOption);
+    }
+
+    // Without an application object the parser does not know the program's name.
+    const QString usage =
+        parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("qtrv"));
+    CommandLine result;
+    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
+        const QString error = parser.errorText().isEmpty()
+                                  ? QStringLiteral("unexpected argument '%1'.")
+                                        .arg(parser.positionalArguments().constFirst())
+                                  : parser.errorText();
+        print(stderr, QStringLiteral("qtrv: %1\n\n%2").arg(error, usage));
+        result.exitNow = true;
+        result.exitStatus = 2;
+    } else if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        print(stdout, usage);
+        if (parser.isSet(QStringLiteral("help-all"))) {
+            print(stdout, QStringLiteral("\nQt's own options are taken too: -platform NAME, "
+                                         "-style NAME, -reverse, -qwindowgeometry GEOMETRY, "
+                                         "...\n"));
+        }
+        result.exitNow = true;
+    } else if (parser.isSet(version)) {
+        print(stdout, QStringLiteral("qtrv %1\n").arg(QStringLiteral(QTRV_VERSION)));
+        result.exitNow = true;
+    }
+    return result;
+}

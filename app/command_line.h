@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// What the command line asks of qtrv. Read before the application object exists, so --help,
+// --version and a mistyped option answer in a terminal without a display.
+struct CommandLine {
+    // Options that change how the window runs. A new option is a field here and a line in
+    // command_line.cpp's option table.
+
+    // Set when the program should end at once with this status (help, version, an error);
+    // what it had to say is printed already.
+    bool exitNow = false;
+    int exitStatus = 0;
+};
+
+// Reads qtrv's options from the raw arguments. Qt's own options (-platform, -style, ...) are
+// accepted and left for QApplication, which takes them from the same arguments.
+CommandLine ReadCommandLine(int argc, char* argv[]);
