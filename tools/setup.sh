@@ -1,21 +1,45 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing the utility need, from Debian's packages.
-# Quick when everything is there already. Runs apt-get as root, or through sudo.
+# Installs from Debian's packages what one purpose needs; each purpose includes the ones above it:
+#   tools/setup.sh run       building and running the utility (tools/start.sh)
+#   tools/setup.sh package   ... and building and checking the Debian package (tools/package.sh)
+#   tools/setup.sh test      ... and every test, sanitizer, fuzz and cross build (tools/test.sh)
+# With no purpose it installs everything (test). Quick when everything is there already.
+# Runs apt-get as root, or through sudo.
 set -euo pipefail
+purpose=${1:-test}
 
-packages=(
-    cmake ninja-build g++ clang libclang-rt-14-dev clang-format
+run_packages=(
+    cmake ninja-build g++
     qt6-base-dev qt6-serialport-dev qt6-qpa-plugins
     fonts-liberation fonts-dancingscript
+)
+package_packages=(
+    dpkg-dev file lintian
+    desktop-file-utils appstream
+)
+test_packages=(
+    clang libclang-rt-14-dev clang-format
     xvfb xauth x11-utils libxcb1-dev
-    desktop-file-utils appstream dpkg-dev
+    python3-pyatspi at-spi2-core dbus-x11
     g++-mingw-w64-x86-64-posix
 )
 
+case "$purpose" in
+run) packages=("${run_packages[@]}") ;;
+package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+*)
+    echo "usage: tools/setup.sh [run|package|test]" >&2
+    exit 2
+    ;;
+esac
+
+# One dpkg-query for the lot: installed packages print their name.
+installed=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${packages[@]}" 2>/dev/null |
+    awk '$1 == "ii" { print $2 }' || true)
 missing=()
 for p in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-    [[ "$status" == "install ok installed" ]] || missing+=("$p")
+    grep -qxF "$p" <<<"$installed" || missing+=("$p")
 done
 
 if ((${#missing[@]})); then

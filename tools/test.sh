@@ -5,7 +5,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-"$root/tools/setup.sh"
+"$root/tools/setup.sh" test
 
 out=${QTRV_BUILD_DIR:-$root/build}
 mkdir -p "$out"
