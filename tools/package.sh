@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the Debian package in Release (in build/package) and prints its path as the last line.
+# Installs what building and checking it need first, like the other commands.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/tools/setup.sh" package
+out=${QTRV_BUILD_DIR:-$root/build}
+dir="$out/package"
+mkdir -p "$dir"
+# Only what the package holds is built: the programs and the compressed pages.
+targets=(qtrv qtrv-sim qtrv_package_docs)
+[[ -f "$root/cli/CMakeLists.txt" ]] && targets+=(qtrvctl)
+cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQTRV_WERROR=OFF \
+    -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
+    >"$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; exit 1; }
+cmake --build "$dir" --parallel "$(nproc)" --target "${targets[@]}"
+rm -f "$dir"/qtrv_*.deb
+(cd "$dir" && cpack) >"$dir.cpack.log" 2>&1 || { cat "$dir.cpack.log"; exit 1; }
+deb=$(ls -t "$dir"/qtrv_*.deb | head -1)
+echo "$deb"
