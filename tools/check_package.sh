@@ -1,37 +1,82 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a build tree and checks it: the files it must hold, its
-# dependencies, that they are satisfied here, that the desktop entry and metainfo validate, and
-# that the packaged program starts. Usage: tools/check_package.sh BUILD_DIR
+# Checks a built Debian package: Debian's checker (lintian) finds no error or warning; it holds
+# the programs, their manual pages, the copyright file and changelog, the desktop entry, icons
+# and metainfo; its dependencies are there and satisfied here; the programs are hardened and
+# stripped; and the unpacked programs answer on the command line and start.
+# Usage: tools/check_package.sh PACKAGE.deb
 set -euo pipefail
-build=$1
-(cd "$build" && cpack >/dev/null)
-deb=$(ls -t "$build"/qtrv_*.deb | head -1)
+deb=$1
 echo "package: $(basename "$deb") ($(du -h "$deb" | cut -f1))"
+fail() {
+    echo "$*"
+    exit 1
+}
+
+# Lintian: no error (E:) and no warning (W:); what it says is shown either way.
+report=$(lintian --display-info "$deb" 2>&1 | grep -v '^running with root privileges' || true)
+[[ -z "$report" ]] || echo "$report"
+! grep -qE '^[EW]: ' <<<"$report" || fail "lintian reports errors or warnings"
+echo "lintian: no error, no warning"
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
 id=example.qtrv.TuningUtility
-for f in usr/bin/qtrv usr/bin/qtrv-sim \
+doc=usr/share/doc/qtrv
+for f in usr/bin/qtrv usr/bin/qtrv-sim $doc/copyright $doc/changelog.gz \
     usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
     usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/icons/hicolor/256x256/apps/$id.png; do
-    [[ -s "$root/$f" ]] || { echo "missing from the package: $f"; exit 1; }
+    [[ -s "$root/$f" ]] || fail "missing from the package: $f"
 done
+version=$(dpkg-deb -f "$deb" Version)
+head -1 "$root/$doc/copyright" |
+    grep -qxF 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "the copyright file is not in the machine-readable format"
+zcat "$root/$doc/changelog.gz" | head -1 | grep -q "^qtrv ($version) " ||
+    fail "the changelog does not start with version $version"
+
+# Every program: a manual page, hardening (PIE, bind-now, read-only relocations, fortified
+# calls, stack protector), stripped, no RPATH or RUNPATH.
+for program in "$root"/usr/bin/*; do
+    name=$(basename "$program")
+    page="$root/usr/share/man/man1/$name.1.gz"
+    [[ -s "$page" ]] && gzip -t "$page" || fail "no manual page for $name"
+    dynamic=$(readelf -d "$program")
+    grep -q 'Flags: .*NOW.*PIE\|Flags: .*PIE.*NOW' <<<"$dynamic" || fail "$name: not PIE with bind-now"
+    ! grep -qE 'RPATH|RUNPATH' <<<"$dynamic" || fail "$name: has an RPATH or RUNPATH"
+    readelf -lW "$program" | grep -q GNU_RELRO || fail "$name: no read-only relocations"
+    symbols=$(readelf --dyn-syms -W "$program")
+    grep -q '__stack_chk_fail' <<<"$symbols" || fail "$name: no stack protector"
+    grep -qE '__[a-z]+_chk' <<<"$symbols" || fail "$name: no fortified calls"
+    ! readelf -SW "$program" | grep -qE '\.symtab|\.debug' || fail "$name: not stripped"
+done
+echo "programs: manual pages, hardened, stripped, no RPATH"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
-for p in libqt6widgets6 libqt6serialport6 qt6-qpa-plugins fonts-liberation fonts-dancingscript; do
-    grep -q "$p" <<<"$depends" || { echo "dependency missing: $p"; exit 1; }
+for p in libqt6widgets6 libqt6serialport6 fonts-liberation fonts-dancingscript; do
+    grep -q "$p" <<<"$depends" || fail "dependency missing: $p"
 done
 dpkg --dry-run -i "$deb" >/dev/null
 
-desktop-file-validate "$root/usr/share/applications/$id.desktop"
+desktop=$root/usr/share/applications/$id.desktop
+desktop-file-validate "$desktop"
 appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null
-exec_line=$(grep '^Exec=' "$root/usr/share/applications/$id.desktop" | cut -d= -f2 | cut -d' ' -f1)
-[[ -x "$root/usr/bin/$exec_line" ]] || { echo "the desktop entry starts $exec_line, not in the package"; exit 1; }
+exec_line=$(grep '^Exec=' "$desktop" | cut -d= -f2 | cut -d' ' -f1)
+[[ -x "$root/usr/bin/$exec_line" ]] || fail "the desktop entry starts $exec_line, not in the package"
+# Qt names the window's class after the program, so the dock matches it to this entry.
+grep -qxF "StartupWMClass=$exec_line" "$desktop" || fail "StartupWMClass is not $exec_line"
+
+# The unpacked programs answer on a terminal without a display.
+no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+answer=$("${no_display[@]}" "$root/usr/bin/qtrv" --version) || fail "qtrv --version failed"
+[[ "$answer" == "qtrv $version" ]] || fail "qtrv --version says \"$answer\", not \"qtrv $version\""
+"${no_display[@]}" "$root/usr/bin/qtrv-sim" --help | grep -q '^Usage: ' ||
+    fail "qtrv-sim --help printed no usage"
+echo "unpacked: $answer; qtrv-sim --help prints its usage"
 
 # The packaged program starts and keeps running until stopped.
 status=0
 QT_QPA_PLATFORM=offscreen timeout 3 "$root/usr/bin/$exec_line" 2>/dev/null || status=$?
-[[ $status -eq 124 ]] || { echo "the packaged program ended by itself (status $status)"; exit 1; }
+[[ $status -eq 124 ]] || fail "the packaged program ended by itself (status $status)"
 echo "package checked"

@@ -38,8 +38,9 @@ echo "== release build, warnings as errors"
 "$root/tools/build.sh" "$out/release" -DQTRV_WERROR=ON
 run_suite "$out/release" 600
 
-echo "== the Debian package"
-"$root/tools/check_package.sh" "$out/release"
+echo "== the Debian package: lintian, contents, the unpacked programs"
+deb=$("$root/tools/package.sh" | tee /dev/stderr | tail -1)
+"$root/tools/check_package.sh" "$deb"
 
 echo "== the Windows parts, with the mingw-w64 cross compiler"
 x86_64-w64-mingw32-g++-posix -std=c++20 -Wall -Wextra -Wpedantic -Werror \
