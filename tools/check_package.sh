@@ -61,7 +61,10 @@ dpkg --dry-run -i "$deb" >/dev/null
 
 desktop=$root/usr/share/applications/$id.desktop
 desktop-file-validate "$desktop"
-appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null
+metainfo=$root/usr/share/metainfo/$id.metainfo.xml
+appstreamcli validate --no-net --pedantic "$metainfo" >/dev/null
+grep -o '<release version="[^"]*"' "$metainfo" | head -1 | grep -qF "\"$version\"" ||
+    fail "the metainfo's latest release is not $version"
 exec_line=$(grep '^Exec=' "$desktop" | cut -d= -f2 | cut -d' ' -f1)
 [[ -x "$root/usr/bin/$exec_line" ]] || fail "the desktop entry starts $exec_line, not in the package"
 # Qt names the window's class after the program, so the dock matches it to this entry.
