@@ -24,7 +24,7 @@ if [[ ! -f "$bin/build.ninja" ]]; then
 fi
 # Ninja prints a line per step; with nothing changed it prints nothing.
 cmake --build "$bin" --parallel "$(nproc)" --target "${targets[@]}" |
-    { grep -vxF 'ninja: no work to do.' || true; }
+    { grep -vxE 'ninja: no work to do\.|\[0/[0-9]+\] Re-checking globbed directories\.\.\.' || true; }
 
 sim_pid=
 stop_sim() { [[ -n "$sim_pid" ]] && kill "$sim_pid" 2>/dev/null && wait "$sim_pid" 2>/dev/null; true; }
