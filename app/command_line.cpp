@@ -4,7 +4,6 @@
 #include <QStringList>
 
 #include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -19,18 +18,6 @@ const char* const kQtOptionsWithValue[] = {"platform",      "platformpluginpath"
                                            "stylesheet",    "name",
                                            "title",         "visual"};
 const char* const kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
-
-// qtrv's own options that take a value, each with the field of CommandLine it fills. A new
-// option is one line here (and its field in command_line.h), for example
-//   {QCommandLineOption(QStringLiteral("log"), QStringLiteral("..."), QStringLiteral("file")),
-//    &CommandLine::logFile},
-struct ValueOption {
-    QCommandLineOption option;
-    QString CommandLine::*field;
-};
-std::vector<ValueOption> valueOptions() {
-    return {};
-}
 
 void print(FILE* to, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), to);
@@ -54,11 +41,8 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version(QStringLiteral("version"),
                                      QStringLiteral("Displays version information."));
+    // qtrv's own options.
     parser.addOptions({version});
-    const std::vector<ValueOption> ownOptions = valueOptions();
-    for (const ValueOption& own : ownOptions) {
-        parser.addOption(own.option);
-    }
     for (const char* name : kQtOptionsWithValue) {
         QCommandLineOption qtOption(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -94,8 +78,6 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
         print(stdout, QStringLiteral("qtrv %1\n").arg(QStringLiteral(QTRV_VERSION)));
         result.exitNow = true;
     }
-    for (const ValueOption& own : ownOptions) {
-        result.*own.field = parser.value(own.option);
-    }
+    // The values of the options that change how the window runs.
     return result;
 }

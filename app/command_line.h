@@ -5,8 +5,8 @@
 // What the command line asks of qtrv. Read before the application object exists, so --help,
 // --version and a mistyped option answer in a terminal without a display.
 struct CommandLine {
-    // Options that change how the window runs (empty when not given). A new option is a field
-    // here and a line in command_line.cpp's valueOptions().
+    // Options that change how the window runs, empty when not given. A new option is a field
+    // here, its QCommandLineOption in ReadCommandLine's list and one line reading its value.
 
     // Set when the program should end at once with this status (help, version, an error);
     // what it had to say is printed already.
