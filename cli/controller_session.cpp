@@ -2,6 +2,7 @@
 
 #include "comfunct.h"
 #include "console.h"
+#include "device_check.h"
 #include "port_selection.h"
 
 #include <QEventLoop>
@@ -59,6 +60,18 @@ ExitStatus ControllerSession::open(const std::optional<QString>& typed) {
         }
         m_link.setCommPort(port);
         m_portName = QString::number(port);
+    }
+    // Never open a port another program holds: opening would let Qt take its lock file for
+    // stale and delete it. The link says why when the device will not open otherwise.
+    const auto device = m_link.devicePath().isEmpty()
+                            ? m_link.catalogue().device(m_link.commPort())
+                            : std::optional(PortDevice{m_link.devicePath(), {}});
+    if (device) {
+        if (const DeviceState state = CheckDevice(device->path); state != DeviceState::Available) {
+            console::say(QStringLiteral("Cannot open port %1: %2.")
+                             .arg(m_portName, DescribeDeviceState(state)));
+            return kPortUnavailable;
+        }
     }
     m_link.setSettings(kLineSettings);
     m_link.setInputLen(kReadAllWaiting);

@@ -307,9 +307,10 @@ void TestQtrvctl::verifies() {
            readBack.isEmpty() ? "0.5" : kTimeout, "--verify", "acceleration=150",
            "ebrake_cut_off=true"});
     QVERIFY(answerRequest(kReport));
-    QCOMPARE(m_controller->read(10000, 57),
-             saveCommand("00150,00095,00120,00100,00010,00050,00001,00001,00000"));
-    QVERIFY(answerRequest(readBack));
+    // The save command, then the read request that checks it.
+    QCOMPARE(m_controller->read(10000, 59),
+             saveCommand("00150,00095,00120,00100,00010,00050,00001,00001,00000") + "R\r");
+    QVERIFY(m_controller->write(readBack));
     QVERIFY(finish());
     const QByteArray errors = m_ctl->readAllStandardError();
     QVERIFY2(errors.contains(said), errors.constData());

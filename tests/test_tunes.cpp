@@ -86,7 +86,7 @@ void TestTunes::refusesBadFiles_data() {
         << QByteArray("{\n  \"acceleration\": 120\n  \"turning\": 100\n}")
         << "not valid JSON at line 3, column 3";
     QTest::newRow("column counts characters")
-        << QByteArray("{\"description\u00e9\u00e9\": 1,}") << "line 1, column 24";
+        << QByteArray("{\"description\u00e9\u00e9\": 1,}") << "line 1, column 21";
     QTest::newRow("trailing comma")
         << QByteArray(R"({"acceleration": 120,})") << "not valid JSON at line 1, column 22";
     QTest::newRow("number beyond a double")

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -59,9 +60,10 @@ QString number(double value) {
     return QString::number(value, 'g', 10);
 }
 
-// Line and column (both from 1, the column in characters) of a byte offset.
+// Line and column (both from 1, the column in characters) of where parsing stopped. Qt's
+// offset lies just past the character the parser could not take.
 QString where(const QByteArray& json, int offset) {
-    const QByteArray before = json.left(offset);
+    const QByteArray before = json.left(std::max(offset - 1, 0));
     const auto lineStart = before.lastIndexOf('\n') + 1;
     return QStringLiteral("line %1, column %2")
         .arg(before.count('\n') + 1)
