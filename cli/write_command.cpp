@@ -19,7 +19,9 @@ std::optional<tunes::SettingsPatch> readOperands(const QStringList& operands) {
     bool standardInputRead = false;
     for (const QString& operand : operands) {
         tunes::PatchResult read;
-        if (operand.contains(QLatin1Char('='))) {
+        // No key holds a "/": "./a=b.json" names a file.
+        const QString beforeEquals = operand.section(QLatin1Char('='), 0, 0);
+        if (operand.contains(QLatin1Char('=')) && !beforeEquals.contains(QLatin1Char('/'))) {
             read = tunes::ParseAssignment(operand);
         } else if (operand == QLatin1String("-")) {
             if (standardInputRead) {

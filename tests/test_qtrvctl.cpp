@@ -256,6 +256,9 @@ void TestQtrvctl::writes_data() {
     QTest::newRow("standard input")
         << QStringList{"-"} << QByteArray(R"({"turning": 77.5, "calibrate_g": true})")
         << QByteArray("00100,00095,00078,00100,00010,00050,00001,00000,00001");
+    QTest::newRow("file whose name holds =")
+        << QStringList{"./a=b.json"} << QByteArray()
+        << QByteArray("00100,00095,00099,00100,00010,00050,00001,00000,00000");
     QTest::newRow("later arguments win")
         << QStringList{"@street.json", "acceleration=160", "tps_reverse=true", "-"}
         << QByteArray(R"({"lfb_threshold": 33})")
@@ -271,6 +274,8 @@ void TestQtrvctl::writes() {
                   R"({"format": "qtrv-settings", "acceleration": 130, "deceleration": 90,
             "lfb_threshold": 40, "tps_reverse": false, "ebrake_cut_off": true})");
     operands.replaceInStrings("@street.json", street);
+    QVERIFY(!writeFile("a=b.json", R"({"turning": 99})").isEmpty());
+    m_ctl->setWorkingDirectory(m_runtime.path());
     start(QStringList{"write", "--port", m_controller->slavePath(), "--timeout", kTimeout} +
               operands,
           input);
