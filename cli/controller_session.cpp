@@ -66,12 +66,15 @@ ExitStatus ControllerSession::open(const std::optional<QString>& typed) {
     const auto device = m_link.devicePath().isEmpty()
                             ? m_link.catalogue().device(m_link.commPort())
                             : std::optional(PortDevice{m_link.devicePath(), {}});
-    if (device) {
-        if (const DeviceState state = CheckDevice(device->path); state != DeviceState::Available) {
-            console::say(QStringLiteral("Cannot open port %1: %2.")
-                             .arg(m_portName, DescribeDeviceState(state)));
-            return kPortUnavailable;
-        }
+    if (const DeviceInspection inspection =
+            device ? InspectDevice(device->path) : DeviceInspection{DeviceState::Available, 0};
+        inspection.state != DeviceState::Available) {
+        const QString holder = inspection.holderPid > 0
+                                   ? QStringLiteral(" (pid %1)").arg(inspection.holderPid)
+                                   : QString();
+        console::say(QStringLiteral("Cannot open port %1: %2%3.")
+                         .arg(m_portName, DescribeDeviceState(inspection.state), holder));
+        return kPortUnavailable;
     }
     m_link.setSettings(kLineSettings);
     m_link.setInputLen(kReadAllWaiting);
@@ -91,6 +94,7 @@ ControllerSession::Answer ControllerSession::requestReport(std::chrono::millisec
     QEventLoop waiting;
     QTimer expiry;
     expiry.setSingleShot(true);
+    expiry.setTimerType(Qt::PreciseTimer); // a coarse timer may end 5 % late
     connect(&expiry, &QTimer::timeout, &waiting, &QEventLoop::quit);
     // The timeout counts from the request; bytes arriving do not restart it.
     expiry.start(timeout);

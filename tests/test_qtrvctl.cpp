@@ -466,7 +466,9 @@ void TestQtrvctl::busyPortAndItsLockLeftAlone() {
     start({"read", "--port", m_controller->slavePath()});
     QVERIFY(finish());
     const QByteArray errors = m_ctl->readAllStandardError();
-    QVERIFY2(errors.contains("busy, another program holds it"), errors.constData());
+    QVERIFY2(errors.contains("busy, another program holds it (pid " +
+                             QByteArray::number(::getpid()) + ")."),
+             errors.constData());
     QCOMPARE(m_ctl->exitCode(), 3);
     QCOMPARE(m_controller->read(0), QByteArray());
     QVERIFY(lock.open(QIODevice::ReadOnly));
