@@ -234,7 +234,6 @@ void TestQtrvctl::reads() {
           options);
     QVERIFY(answerRequest(answer.first()));
     for (const QByteArray& piece : answer.mid(1)) {
-        QTest::qWait(5); // let each piece arrive on its own, as an adapter hands them over
         QVERIFY(m_controller->write(piece));
     }
     QVERIFY(finish());

@@ -4,12 +4,16 @@
 #include "window_driver.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 Q_DECLARE_METATYPE(TuningParameters)
 
@@ -73,6 +77,22 @@ void TestTunesWindow::actionsSitOnTheContextMenuAndFollowDefault() {
     QCOMPARE(w->aLoadSettings->shortcut(), QKeySequence("Ctrl+O"));
     QCOMPARE(w->aSaveSettings->shortcut(), QKeySequence("Ctrl+Shift+S"));
     QVERIFY(w->aLoadSettings->isShortcutVisibleInContextMenu());
+
+    // A right click on the background shows both, with their shortcuts.
+    QStringList shown;
+    QTimer::singleShot(0, this, [&shown] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (const QAction* action : menu->actions()) {
+                shown << action->text() + " " + action->shortcut().toString();
+            }
+            menu->close();
+        }
+    });
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(3, 3),
+                                 w->mapToGlobal(QPoint(3, 3)));
+    QApplication::sendEvent(w, &rightClick);
+    QCOMPARE(shown, (QStringList{"Load settings file... Ctrl+O",
+                                 "Save settings to file... Ctrl+Shift+S"}));
 
     auto follow = [&] {
         return w->aLoadSettings->isEnabled() == w->bDef->isEnabled() &&
