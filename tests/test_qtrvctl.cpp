@@ -52,6 +52,7 @@ class TestQtrvctl : public QObject {
     void listsPortsWithoutTouchingThem();
     void reads_data();
     void reads();
+    void withoutPortTheLowestThatCanBeOpened();
     void writes_data();
     void writes();
     void verifies_data();
@@ -241,6 +242,30 @@ void TestQtrvctl::reads() {
     QCOMPARE(m_ctl->exitCode(), 0);
     QCOMPARE(m_ctl->readAllStandardOutput(), printed);
     QVERIFY(m_controller->read(0).isEmpty()); // the request only
+}
+
+// As the window preselects: the lowest port that can be opened now.
+void TestQtrvctl::withoutPortTheLowestThatCanBeOpened() {
+    QVERIFY(QDir(m_runtime.path()).mkpath("qtrv"));
+    const QString link = m_runtime.filePath("qtrv/controller");
+    QVERIFY(QFile::link(m_controller->slavePath(), link));
+    start({"ports", "--json"});
+    QVERIFY(finish());
+    QString lowestFree;
+    for (const QJsonValue& port : QJsonDocument::fromJson(m_ctl->readAllStandardOutput()).array()) {
+        if (port["state"].toString() == "free" && port["port"].toInt() <= 16) {
+            lowestFree = port["device"].toString();
+            break;
+        }
+    }
+    if (lowestFree != link) {
+        QSKIP("this machine has a free serial port numbered before the virtual ports");
+    }
+    start({"read", "--timeout", kTimeout});
+    QVERIFY(answerRequest(kReport));
+    QVERIFY(finish());
+    QCOMPARE(m_ctl->exitCode(), 0);
+    QCOMPARE(m_ctl->readAllStandardOutput(), kReportedLines);
 }
 
 void TestQtrvctl::writes_data() {
