@@ -44,7 +44,7 @@ std::optional<ExitStatus> Parse(QCommandLineParser& parser, const Options& optio
                                 const QStringList& arguments, bool takesOperands) {
     parser.addOption(options.help);
     if (!parser.parse(arguments)) {
-        console::say(parser.errorText() + QStringLiteral(" (see qtrvctl --help)"));
+        console::say(parser.errorText() + QStringLiteral(" See qtrvctl --help."));
         return kBadInput;
     }
     if (parser.isSet(options.help)) {
