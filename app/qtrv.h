@@ -8,7 +8,10 @@
 #include <QByteArray>
 #include <QWidget>
 
+#include <optional>
+
 class IndicatorShape;
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -18,6 +21,7 @@ class QPushButton;
 //   qtrv_layout.cpp   the controls, their places and start-up (Form_Load)
 //   qtrv_link.cpp     Connect, Disconnect, the port's notifications, HandleInput, Exit
 //   qtrv_editing.cpp  the box and switch reactions, Default and Save
+//   qtrv_tunes.cpp    loading and saving settings files (the window's context menu)
 class QTRV : public QWidget {
     Q_OBJECT
   public:
@@ -61,6 +65,15 @@ class QTRV : public QWidget {
     QLabel* Label1;
     SerialLink* MSComm1;
 
+    // The context menu's "Load settings file..." (Ctrl+O) and "Save settings to file..."
+    // (Ctrl+Shift+S), enabled exactly when bDef is.
+    QAction* aLoadSettings;
+    QAction* aSaveSettings;
+    // What the two actions do once a file is chosen. Neither sends anything; the status line
+    // says what happened. True when the file was loaded or written.
+    bool loadSettingsFile(const QString& path);
+    bool saveSettingsFile(const QString& path);
+
   protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -97,6 +110,10 @@ class QTRV : public QWidget {
     void bDef_Click();
     void bSave_Click();
     void connectEditing();
+    // The six box texts as Save reads them, limits written back; on a box that holds no number,
+    // `refusal` (with %1 for the box's caption) goes to the status line and the result is empty.
+    std::optional<BoxTexts> limitedBoxTexts(const QString& refusal);
+    void createSettingsActions();
 
     // The six boxes in the order Save reads them and the save command carries them.
     QList<PercentBox> percentBoxes() const;

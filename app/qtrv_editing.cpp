@@ -94,7 +94,7 @@ void QTRV::bDef_Click() {
     tStatus->setText(QStringLiteral("Default loaded, save required."));
 }
 
-void QTRV::bSave_Click() {
+std::optional<BoxTexts> QTRV::limitedBoxTexts(const QString& refusal) {
     BoxTexts texts;
     const QList<PercentBox> boxes = percentBoxes();
     for (qsizetype i = 0; i < boxes.size(); ++i) {
@@ -102,17 +102,24 @@ void QTRV::bSave_Click() {
         const LimitedText limited = LimitBoxText(p.box->text().toStdString(), p.range);
         if (!limited.usable) {
             // Boxes before this one keep the limits already written into them.
-            tStatus->setText(
-                QStringLiteral("Save not sent: %1 is not a number.").arg(p.caption->text()));
+            tStatus->setText(refusal.arg(p.caption->text()));
             p.box->setFocus();
-            return;
+            return std::nullopt;
         }
         if (limited.text) {
             p.box->setText(QString::fromStdString(*limited.text));
         }
         texts[static_cast<std::size_t>(i)] = p.box->text().toStdString();
     }
-    const auto command = SaveCommand(texts, m_parameters);
+    return texts;
+}
+
+void QTRV::bSave_Click() {
+    const auto texts = limitedBoxTexts(QStringLiteral("Save not sent: %1 is not a number."));
+    if (!texts) {
+        return;
+    }
+    const auto command = SaveCommand(*texts, m_parameters);
     if (!command || !MSComm1->output(QByteArray::fromStdString(*command))) {
         tStatus->setText(QStringLiteral("Save did not go out: the port did not take it."));
         return;

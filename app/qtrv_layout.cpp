@@ -84,6 +84,7 @@ QTRV::QTRV(PortCatalogue catalogue, QWidget* parent) : QWidget(parent) {
     connect(bOpen, &QPushButton::clicked, this, &QTRV::bOpen_Click);
     connect(bExit, &QPushButton::clicked, this, &QTRV::bExit_Click);
     connectEditing();
+    createSettingsActions();
     Form_Load();
 }
 

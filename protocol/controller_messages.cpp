@@ -85,3 +85,12 @@ std::optional<std::string> SaveCommand(const BoxTexts& boxTexts, const TuningPar
     command.push_back('\r');
     return command;
 }
+
+std::optional<TuningParameters> SavedSettings(std::string_view command) {
+    // A save command has the report's shape: a first field, six numbers, three switches.
+    TuningParameters saved;
+    if (!command.starts_with("S,") || !ParseParameterReport(command, saved)) {
+        return std::nullopt;
+    }
+    return saved;
+}

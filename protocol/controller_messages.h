@@ -42,3 +42,7 @@ bool ParseParameterReport(std::string_view text, TuningParameters& params);
 // 00001 or 00000, an empty last field, then a carriage return. Empty when a box text is not a
 // number or rounds outside 0 to 99999, so a malformed command can never be built.
 std::optional<std::string> SaveCommand(const BoxTexts& boxTexts, const TuningParameters& params);
+
+// The nine settings a save command carries, as the controller takes them in. Empty when
+// `command` is not a save command.
+std::optional<TuningParameters> SavedSettings(std::string_view command);

@@ -105,8 +105,12 @@ std::optional<bool> ReadBoolean(std::string_view text) {
     return std::nullopt;
 }
 
+double RoundWhole(double value) {
+    return std::round(value); // halves away from zero
+}
+
 std::string FormatPattern(double value, int minDigits) {
-    const double rounded = std::round(value); // halves away from zero
+    const double rounded = RoundWhole(value);
     const bool negative = rounded < 0.0;
     // A double has at most 309 integer digits; %.0f writes them exactly.
     std::vector<char> digits(std::numeric_limits<double>::max_exponent10 + 4);

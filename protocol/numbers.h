@@ -22,6 +22,10 @@ std::optional<bool> ReadBoolean(std::string_view text);
 // has no sign. `value` must be finite.
 std::string FormatPattern(double value, int minDigits);
 
+// The whole number FormatPattern writes for `value`: the nearest, halves away from zero. This is
+// how Save rounds a fraction; settings taken from elsewhere are rounded the same way.
+double RoundWhole(double value);
+
 // The port number at the start of a text, read the way the port box is read: leading blanks
 // skipped, the decimal number at the start (sign, digits, fraction), 0 when the text does not
 // begin with a number, rounded to the nearest whole number with halves to even. Empty when the

@@ -1,4 +1,5 @@
 // The three controller messages: the read request, the report and the save command.
+#include "box_texts.h"
 #include "controller_messages.h"
 
 #include <QTest>
@@ -32,6 +33,9 @@ class TestControllerMessages : public QObject {
     void buildsTheSaveCommand();
     void refusesBoxesThatAreNotFiveDigits_data();
     void refusesBoxesThatAreNotFiveDigits();
+    void saveBoxTextsAreWhatSaveSends_data();
+    void saveBoxTextsAreWhatSaveSends();
+    void readsBackWhatASaveCommandCarries();
 };
 
 void TestControllerMessages::readRequestIsRAndCarriageReturn() {
@@ -141,6 +145,37 @@ void TestControllerMessages::refusesBoxesThatAreNotFiveDigits() {
     BoxTexts boxes{"1", "2", "3", "4", "5", "6"};
     boxes[static_cast<std::size_t>(box)] = text;
     QVERIFY(!SaveCommand(boxes, TuningParameters{}).has_value());
+}
+
+// Without the window: each value as its box shows it, held to its range as Save holds it.
+void TestControllerMessages::saveBoxTextsAreWhatSaveSends_data() {
+    QTest::addColumn<TuningParameters>("record");
+    QTest::addColumn<std::string>("command");
+    QTest::newRow("in range") << params(120, 95, 130, 100, 10, 50, true, false, false)
+                              << std::string(
+                                     "S,00120,00095,00130,00100,00010,00050,00001,00000,00000,\r");
+    QTest::newRow("fractions as the boxes show them")
+        << params(12.5f, 0.49f, 199.5f, 99.4f, 2.5f, 33.5f, false, true, true)
+        << std::string("S,00013,00000,00200,00099,00003,00034,00000,00001,00001,\r");
+    QTest::newRow("held to the ranges")
+        << params(250, -3, 1e30f, 101, -0.6f, 100.5f, false, false, false)
+        << std::string("S,00200,00000,00200,00100,00000,00100,00000,00000,00000,\r");
+}
+
+void TestControllerMessages::saveBoxTextsAreWhatSaveSends() {
+    QFETCH(TuningParameters, record);
+    QFETCH(std::string, command);
+    const auto built = SaveCommand(SaveBoxTexts(record), record);
+    QVERIFY(built.has_value());
+    QCOMPARE(*built, command);
+}
+
+void TestControllerMessages::readsBackWhatASaveCommandCarries() {
+    const auto saved = SavedSettings("S,00120,00095,00130,00100,00010,00050,00001,00000,00001,\r");
+    QVERIFY(saved.has_value());
+    QCOMPARE(*saved, params(120, 95, 130, 100, 10, 50, true, false, true));
+    QVERIFY(!SavedSettings("x,00120,00095,00130,00100,00010,00050,00001,00000,00001,\r"));
+    QVERIFY(!SavedSettings("S,00120,00095\r"));
 }
 
 QTEST_APPLESS_MAIN(TestControllerMessages)

@@ -30,7 +30,7 @@ run_suite() {
 }
 
 echo "== code style"
-find "$root"/{protocol,serial,app,sim,tests,bench,fuzz} \( -name '*.cpp' -o -name '*.h' \) \
+find "$root"/{protocol,serial,tunes,app,cli,sim,tests,bench,fuzz} \( -name '*.cpp' -o -name '*.h' \) \
     -exec clang-format --dry-run --Werror {} +
 echo "clang-format: clean"
 

@@ -1,0 +1,132 @@
+// Settings files from the window: a tune loaded into the boxes and switches, or the boxes
+// written to a file. Both live on the window's context menu, so the layout stays as it is.
+#include "qtrv.h"
+
+#include "box_texts.h"
+#include "settings_file.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kFileFilter = QStringLiteral("Settings files (*.json);;All files (*)");
+
+// Keeps actions enabled exactly when a control is, whoever enables or disables it.
+class EnabledFollower : public QObject {
+  public:
+    EnabledFollower(QWidget* leader, QList<QAction*> followers)
+        : QObject(leader), m_leader(leader), m_followers(std::move(followers)) {
+        leader->installEventFilter(this);
+        follow();
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_leader && event->type() == QEvent::EnabledChange) {
+            follow();
+        }
+        return false;
+    }
+
+  private:
+    void follow() {
+        for (QAction* action : m_followers) {
+            action->setEnabled(m_leader->isEnabled());
+        }
+    }
+
+    QWidget* m_leader;
+    QList<QAction*> m_followers;
+};
+
+QAction* menuAction(QWidget* window, const QString& text, const QKeySequence& shortcut) {
+    auto* action = new QAction(text, window);
+    action->setShortcut(shortcut);
+    action->setShortcutVisibleInContextMenu(true);
+    window->addAction(action);
+    return action;
+}
+
+} // namespace
+
+void QTRV::createSettingsActions() {
+    aLoadSettings = menuAction(this, QStringLiteral("Load settings file..."),
+                               QKeySequence(Qt::CTRL | Qt::Key_O));
+    aSaveSettings = menuAction(this, QStringLiteral("Save settings to file..."),
+                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    new EnabledFollower(bDef, {aLoadSettings, aSaveSettings});
+    connect(aLoadSettings, &QAction::triggered, this, [this] {
+        const QString path = QFileDialog::getOpenFileName(
+            this, QStringLiteral("Load settings file"), QString(), kFileFilter);
+        if (!path.isEmpty()) {
+            loadSettingsFile(path);
+        }
+    });
+    connect(aSaveSettings, &QAction::triggered, this, [this] {
+        const QString path =
+            QFileDialog::getSaveFileName(this, QStringLiteral("Save settings to file"),
+                                         QStringLiteral("tune.json"), kFileFilter);
+        if (!path.isEmpty()) {
+            saveSettingsFile(path);
+        }
+    });
+}
+
+// As Default does: each box set from code runs its edit reaction, the switches take the values
+// and their captions. Keys the file leaves out keep what the window shows.
+bool QTRV::loadSettingsFile(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    const tunes::PatchResult read = tunes::ReadSettingsFile(path);
+    if (!read.patch) {
+        tStatus->setText(QStringLiteral("Settings not loaded from %1: %2.").arg(name, read.error));
+        return false;
+    }
+    const tunes::SettingsPatch& patch = *read.patch;
+    const TuningParameters& values = patch.values;
+    const float numbers[] = {values.Accel,     values.Decel,     values.Turn,
+                             values.MaxOutput, values.MinOutput, values.LfbThreshold};
+    const QList<PercentBox> boxes = percentBoxes();
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        if (patch.given.test(static_cast<std::size_t>(i))) {
+            boxes[i].box->setText(QString::fromStdString(BoxText(numbers[i])));
+        }
+    }
+    patch.applyTo(m_parameters);
+    bTPS->setText(m_parameters.TpsReverse ? QStringLiteral("TPS = Reverse")
+                                          : QStringLiteral("TPS = Normal"));
+    bEbrk->setText(m_parameters.EbrakeCutOff ? QStringLiteral("Ebrake Cut = Off")
+                                             : QStringLiteral("Ebrake Cut = On"));
+    if (m_parameters.CalibrateG) {
+        bCalG->setEnabled(false); // requested, as after a click on it
+    }
+    tStatus->setText(QStringLiteral("Settings loaded from %1, save required.").arg(name));
+    return true;
+}
+
+// The nine values Save would send now, read from the boxes as Save reads them.
+bool QTRV::saveSettingsFile(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    const auto texts = limitedBoxTexts(QStringLiteral("Settings not written: %1 is not a number."));
+    if (!texts) {
+        return false;
+    }
+    const auto command = SaveCommand(*texts, m_parameters);
+    const auto settings = command ? SavedSettings(*command) : std::nullopt;
+    if (!settings) {
+        tStatus->setText(QStringLiteral("Settings not written: the boxes do not make a save."));
+        return false;
+    }
+    if (const QString error = tunes::WriteSettingsFile(path, *settings); !error.isEmpty()) {
+        tStatus->setText(QStringLiteral("Settings not written to %1: %2.").arg(name, error));
+        return false;
+    }
+    tStatus->setText(QStringLiteral("Settings written to %1.").arg(name));
+    return true;
+}

@@ -1,0 +1,83 @@
+#include "command_line.h"
+
+#include "console.h"
+#include "numbers.h"
+
+#include <cstdio>
+
+namespace command_line {
+
+namespace {
+
+constexpr std::chrono::milliseconds kDefaultTimeout{2000};
+constexpr double kLongestTimeoutSeconds = 3600;
+
+} // namespace
+
+QString Usage() {
+    return QStringLiteral(
+        "Usage:\n"
+        "    qtrvctl ports [--json]\n"
+        "    qtrvctl read  [--port P] [--timeout SECONDS] [--json]\n"
+        "    qtrvctl write [--port P] [--timeout SECONDS] [--verify] (FILE | - | KEY=VALUE)...\n"
+        "\n"
+        "Reads and writes the settings of a QTRV controller on a serial line.\n"
+        "\n"
+        "  ports             list the serial ports by number, with device and state\n"
+        "  read              print the controller's nine settings\n"
+        "  write             lay settings files (- for standard input) and KEY=VALUE\n"
+        "                    assignments over the controller's settings and save them\n"
+        "  --port P          a port number, COMn or a device path (default: the lowest port\n"
+        "                    that can be opened)\n"
+        "  --timeout SECONDS how long to wait for the controller's report (default 2)\n"
+        "  --json            print JSON: a settings file for read, an array for ports\n"
+        "  --verify          read the settings back after writing and compare them\n"
+        "  --version         print the version\n"
+        "\n"
+        "Keys: acceleration, deceleration, turning (0 to 200), max_output, min_output,\n"
+        "lfb_threshold (0 to 100), tps_reverse, ebrake_cut_off, calibrate_g (true or false).\n"
+        "Exit status: 0 done, 2 bad usage or input, 3 port cannot be opened, 4 no report,\n"
+        "5 verify found a difference, 6 link lost. See qtrvctl(1).\n");
+}
+
+std::optional<ExitStatus> Parse(QCommandLineParser& parser, const Options& options,
+                                const QStringList& arguments, bool takesOperands) {
+    parser.addOption(options.help);
+    if (!parser.parse(arguments)) {
+        console::say(parser.errorText() + QStringLiteral(" See qtrvctl --help."));
+        return kBadInput;
+    }
+    if (parser.isSet(options.help)) {
+        std::fputs(qPrintable(Usage()), stdout);
+        return kDone;
+    }
+    if (!takesOperands && !parser.positionalArguments().isEmpty()) {
+        console::say(QStringLiteral("Unexpected argument \"%1\" (see qtrvctl --help).")
+                         .arg(parser.positionalArguments().first()));
+        return kBadInput;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> Port(const QCommandLineParser& parser, const Options& options) {
+    if (!parser.isSet(options.port)) {
+        return std::nullopt;
+    }
+    return parser.value(options.port);
+}
+
+std::optional<std::chrono::milliseconds> Timeout(const QCommandLineParser& parser,
+                                                 const Options& options) {
+    if (!parser.isSet(options.timeout)) {
+        return kDefaultTimeout;
+    }
+    const auto seconds = ReadNumber(parser.value(options.timeout).toStdString());
+    if (!seconds || *seconds <= 0 || *seconds > kLongestTimeoutSeconds) {
+        console::say(QStringLiteral("--timeout takes seconds: a number above 0, at most %1.")
+                         .arg(kLongestTimeoutSeconds));
+        return std::nullopt;
+    }
+    return std::chrono::milliseconds(qMax<qint64>(1, qRound64(*seconds * 1000)));
+}
+
+} // namespace command_line

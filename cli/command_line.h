@@ -1,0 +1,41 @@
+#pragma once
+
+#include "exit_status.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <optional>
+
+// What every command of qtrvctl shares in reading its command line.
+namespace command_line {
+
+// The synopsis that --help prints.
+QString Usage();
+
+// The options a command may take. Each command adds those it knows; any other is bad usage.
+struct Options {
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
+    QCommandLineOption json{QStringLiteral("json")};
+    QCommandLineOption port{QStringLiteral("port"), {}, QStringLiteral("P")};
+    QCommandLineOption timeout{QStringLiteral("timeout"), {}, QStringLiteral("SECONDS")};
+    QCommandLineOption verify{QStringLiteral("verify")};
+};
+
+// Parses `arguments` (the program name first, then the command's own arguments). Returns
+// nothing when the command may go on; else the status to exit with, once the help is printed or
+// the fault said.
+std::optional<ExitStatus> Parse(QCommandLineParser& parser, const Options& options,
+                                const QStringList& arguments, bool takesOperands);
+
+// The --port option's text, if given.
+std::optional<QString> Port(const QCommandLineParser& parser, const Options& options);
+// The --timeout option, 2 seconds when not given; nothing (after saying why) when it is not a
+// number of seconds above 0 and at most an hour.
+std::optional<std::chrono::milliseconds> Timeout(const QCommandLineParser& parser,
+                                                 const Options& options);
+
+} // namespace command_line

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QStringList>
+
+// The commands of qtrvctl. Each takes the program name and the command's own arguments, and
+// returns the exit status (exit_status.h).
+int RunPorts(const QStringList& arguments);
+int RunRead(const QStringList& arguments);
+int RunWrite(const QStringList& arguments);

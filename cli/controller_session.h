@@ -1,0 +1,70 @@
+#pragma once
+
+#include "controller_messages.h"
+#include "exit_status.h"
+#include "report_framer.h"
+#include "serial_link.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+class QEventLoop;
+
+// One exchange with the controller, as the window's Connect and Save have it: the port opened
+// with the same link and line settings, the read request, one whole report framed by the same
+// code, the save command, and a close that lets everything written reach the line.
+class ControllerSession : public QObject {
+    Q_OBJECT
+  public:
+    enum class Outcome {
+        Report,     // a whole report was read
+        NoAnswer,   // nothing that could be a report came within the timeout
+        Unreadable, // only text that is not a report came within the timeout
+        LinkLost,   // the device went away or the far end hung up
+    };
+    struct Answer {
+        Outcome outcome = Outcome::NoAnswer;
+        TuningParameters settings;
+    };
+
+    explicit ControllerSession(PortCatalogue catalogue, QObject* parent = nullptr);
+    ~ControllerSession() override;
+
+    // Opens the port typed as `typed` (a number, COMn or a device path) or, when none is given,
+    // the lowest port that can be opened, as the window preselects it. kDone, or the status to
+    // exit with after the message was said.
+    ExitStatus open(const std::optional<QString>& typed);
+    // Sends the read request and waits for a whole report until `timeout` after it.
+    Answer requestReport(std::chrono::milliseconds timeout);
+    // Writes `bytes` to the line. False when the link was lost.
+    bool send(const std::string& bytes);
+    // Writes out what is still queued, then closes.
+    void close();
+
+    // Says why `answer` holds no report and returns the status to exit with. `afterSave`: the
+    // report was asked for to verify a save that went out.
+    static ExitStatus Explain(const Answer& answer, std::chrono::milliseconds timeout,
+                              bool afterSave = false);
+
+    // How messages name the port: "3" or the device path.
+    QString portName() const { return m_portName; }
+
+  private:
+    void commEvent();
+    void takeLines();
+    void consider(const std::string& text);
+    void finish(Outcome outcome);
+
+    SerialLink m_link;
+    QString m_portName;
+    ReportFramer m_framer;
+    QTimer m_quiet; // the line has gone quiet: a report without a line end may be complete
+    QEventLoop* m_waiting = nullptr;
+    std::optional<Answer> m_answer;
+    bool m_unreadable = false;
+    bool m_lost = false;
+};

@@ -1,0 +1,44 @@
+// qtrvctl: the tuning utility's command-line companion. Reads, writes and lists without the
+// window, with the window's own protocol and serial code.
+#include "command_line.h"
+#include "commands.h"
+#include "console.h"
+#include "exit_status.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("qtrvctl"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QTRV_VERSION));
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString command = arguments.value(1);
+    if (command == QLatin1String("--help") || command == QLatin1String("-h") ||
+        command == QLatin1String("help")) {
+        std::fputs(qPrintable(command_line::Usage()), stdout);
+        return kDone;
+    }
+    if (command == QLatin1String("--version")) {
+        std::printf("qtrvctl %s\n", QTRV_VERSION);
+        return kDone;
+    }
+    const QStringList rest = QStringList{arguments.value(0)} + arguments.mid(2);
+    if (command == QLatin1String("ports")) {
+        return RunPorts(rest);
+    }
+    if (command == QLatin1String("read")) {
+        return RunRead(rest);
+    }
+    if (command == QLatin1String("write")) {
+        return RunWrite(rest);
+    }
+    console::say(command.isEmpty()
+                     ? QStringLiteral("A command is needed: ports, read or write (see qtrvctl "
+                                      "--help).")
+                     : QStringLiteral("Unknown command \"%1\": use ports, read or write (see "
+                                      "qtrvctl --help).")
+                           .arg(command.left(40)));
+    return kBadInput;
+}

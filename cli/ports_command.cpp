@@ -1,0 +1,66 @@
+// qtrvctl ports: the catalogue as the window numbers it, with what the system says of each
+// device. Nothing is opened for data: opening a tty raises DTR and RTS, which resets boards.
+#include "command_line.h"
+#include "commands.h"
+#include "console.h"
+#include "device_check.h"
+#include "port_catalogue.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+QString stateWord(DeviceState state) {
+    switch (state) {
+    case DeviceState::Available:
+        return QStringLiteral("free");
+    case DeviceState::Busy:
+        return QStringLiteral("busy");
+    case DeviceState::PermissionDenied:
+        return QStringLiteral("no permission");
+    case DeviceState::NotATerminal:
+        return QStringLiteral("not a terminal");
+    case DeviceState::NoHardware:
+        return QStringLiteral("no hardware");
+    case DeviceState::Missing:
+        break;
+    }
+    return QStringLiteral("missing");
+}
+
+} // namespace
+
+int RunPorts(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const command_line::Options options;
+    parser.addOption(options.json);
+    if (const auto status = command_line::Parse(parser, options, arguments, false)) {
+        return *status;
+    }
+    const PortCatalogue catalogue = PortCatalogue::discover();
+    QJsonArray ports;
+    QByteArray lines;
+    for (qsizetype i = 0; i < catalogue.devices().size(); ++i) {
+        const PortDevice& device = catalogue.devices()[i];
+        const DeviceInspection inspection = InspectDevice(device.path);
+        const QString state = stateWord(inspection.state);
+        QJsonObject port{{QStringLiteral("port"), i + 1},
+                         {QStringLiteral("device"), device.path},
+                         {QStringLiteral("description"), device.description},
+                         {QStringLiteral("state"), state}};
+        QString stateText = state;
+        if (inspection.holderPid > 0) {
+            port.insert(QStringLiteral("pid"), inspection.holderPid);
+            stateText += QStringLiteral(" (pid %1)").arg(inspection.holderPid);
+        }
+        ports.append(port);
+        lines += QStringLiteral("%1\t%2\t%3\t%4\n")
+                     .arg(i + 1)
+                     .arg(device.path, device.description, stateText)
+                     .toUtf8();
+    }
+    console::printData(parser.isSet(options.json) ? QJsonDocument(ports).toJson() : lines);
+    return kDone;
+}

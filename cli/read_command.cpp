@@ -1,0 +1,41 @@
+// qtrvctl read: the controller's nine settings, as "key value" lines or as a settings file.
+#include "command_line.h"
+#include "commands.h"
+#include "console.h"
+#include "controller_session.h"
+#include "settings_file.h"
+
+int RunRead(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const command_line::Options options;
+    parser.addOptions({options.json, options.port, options.timeout});
+    if (const auto status = command_line::Parse(parser, options, arguments, false)) {
+        return *status;
+    }
+    const auto timeout = command_line::Timeout(parser, options);
+    if (!timeout) {
+        return kBadInput;
+    }
+    ControllerSession session(PortCatalogue::discover());
+    if (const ExitStatus opened = session.open(command_line::Port(parser, options));
+        opened != kDone) {
+        return opened;
+    }
+    const ControllerSession::Answer answer = session.requestReport(*timeout);
+    session.close();
+    if (answer.outcome != ControllerSession::Outcome::Report) {
+        return ControllerSession::Explain(answer, *timeout);
+    }
+    if (parser.isSet(options.json)) {
+        console::printData(tunes::SettingsJson(answer.settings));
+        return kDone;
+    }
+    QByteArray lines;
+    for (int i = 0; i < tunes::kSettingsCount; ++i) {
+        lines += (tunes::SettingsKeys().at(i) + QLatin1Char(' ') +
+                  tunes::SettingText(answer.settings, i) + QLatin1Char('\n'))
+                     .toUtf8();
+    }
+    console::printData(lines);
+    return kDone;
+}

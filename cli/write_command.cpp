@@ -1,0 +1,120 @@
+// qtrvctl write: settings files and assignments laid over the controller's settings, saved
+// with the very command the window's Save builds.
+#include "box_texts.h"
+#include "command_line.h"
+#include "commands.h"
+#include "console.h"
+#include "controller_session.h"
+#include "settings_file.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+// Every operand read and checked before the port is opened: later operands win.
+std::optional<tunes::SettingsPatch> readOperands(const QStringList& operands) {
+    tunes::SettingsPatch patch;
+    bool standardInputRead = false;
+    for (const QString& operand : operands) {
+        tunes::PatchResult read;
+        // No key holds a "/": "./a=b.json" names a file.
+        const QString beforeEquals = operand.section(QLatin1Char('='), 0, 0);
+        if (operand.contains(QLatin1Char('=')) && !beforeEquals.contains(QLatin1Char('/'))) {
+            read = tunes::ParseAssignment(operand);
+        } else if (operand == QLatin1String("-")) {
+            if (standardInputRead) {
+                console::say(QStringLiteral("Standard input (-) can be given once only."));
+                return std::nullopt;
+            }
+            standardInputRead = true;
+            QFile in;
+            read = in.open(stdin, QIODevice::ReadOnly)
+                       ? tunes::ReadSettingsFrom(in)
+                       : tunes::PatchResult{std::nullopt, in.errorString()};
+        } else {
+            read = tunes::ReadSettingsFile(operand);
+        }
+        if (!read.patch) {
+            const QString source =
+                operand == QLatin1String("-") ? QStringLiteral("standard input") : operand;
+            console::say(QStringLiteral("%1: %2; nothing was sent.").arg(source, read.error));
+            return std::nullopt;
+        }
+        patch.add(*read.patch);
+    }
+    return patch;
+}
+
+QString describeDifferences(const TuningParameters& sent, const TuningParameters& held) {
+    QStringList parts;
+    for (const QString& key : tunes::DifferingKeys(sent, held)) {
+        const auto index = static_cast<int>(tunes::SettingsKeys().indexOf(key));
+        parts << QStringLiteral("%1 (sent %2, QTRV holds %3)")
+                     .arg(key, tunes::SettingText(sent, index), tunes::SettingText(held, index));
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+int RunWrite(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const command_line::Options options;
+    parser.addOptions({options.port, options.timeout, options.verify});
+    if (const auto status = command_line::Parse(parser, options, arguments, true)) {
+        return *status;
+    }
+    const auto timeout = command_line::Timeout(parser, options);
+    if (!timeout) {
+        return kBadInput;
+    }
+    if (parser.positionalArguments().isEmpty()) {
+        console::say(QStringLiteral("write needs settings: FILE, - or KEY=VALUE (see qtrvctl "
+                                    "--help)."));
+        return kBadInput;
+    }
+    const auto patch = readOperands(parser.positionalArguments());
+    if (!patch) {
+        return kBadInput;
+    }
+
+    ControllerSession session(PortCatalogue::discover());
+    if (const ExitStatus opened = session.open(command_line::Port(parser, options));
+        opened != kDone) {
+        return opened;
+    }
+    const ControllerSession::Answer answer = session.requestReport(*timeout);
+    if (answer.outcome != ControllerSession::Outcome::Report) {
+        return ControllerSession::Explain(answer, *timeout);
+    }
+    TuningParameters settings = answer.settings;
+    patch->applyTo(settings);
+    const auto command = SaveCommand(SaveBoxTexts(settings), settings);
+    const auto sent = command ? SavedSettings(*command) : std::nullopt;
+    if (!sent) {
+        console::say(QStringLiteral("Save not sent: the settings do not make a save command."));
+        return kBadInput;
+    }
+    if (!session.send(*command)) {
+        console::say(QStringLiteral("Save did not go out: the port did not take it."));
+        return kLinkLost;
+    }
+    if (parser.isSet(options.verify)) {
+        const ControllerSession::Answer check = session.requestReport(*timeout);
+        if (check.outcome != ControllerSession::Outcome::Report) {
+            return ControllerSession::Explain(check, *timeout, true);
+        }
+        if (const QString differences = describeDifferences(*sent, check.settings);
+            !differences.isEmpty()) {
+            console::say(QStringLiteral("Verify found a difference: %1.").arg(differences));
+            return kVerifyFailed;
+        }
+    }
+    session.close(); // what was written reaches the line first
+    console::say(parser.isSet(options.verify)
+                     ? QStringLiteral("Save was successful! QTRV holds the values sent.")
+                     : QStringLiteral("Save was successful!"));
+    return kDone;
+}

@@ -1,0 +1,26 @@
+#include "box_texts.h"
+
+#include "numbers.h"
+
+namespace {
+
+constexpr int kBoxDigits = 3;
+
+} // namespace
+
+std::string BoxText(double value) {
+    return FormatPattern(value, kBoxDigits);
+}
+
+BoxTexts SaveBoxTexts(const TuningParameters& params) {
+    const float values[] = {params.Accel,     params.Decel,     params.Turn,
+                            params.MaxOutput, params.MinOutput, params.LfbThreshold};
+    BoxTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        texts[i] = BoxText(values[i]);
+        if (const LimitedText limited = LimitBoxText(texts[i], kBoxRanges[i]); limited.text) {
+            texts[i] = *limited.text;
+        }
+    }
+    return texts;
+}

@@ -1,0 +1,525 @@
+// qtrvctl, the real binary, against a controller played on a pseudo-terminal: the bytes on the
+// wire, standard output and the exit status of every command and every way it can fail.
+#include "pty_pair.h"
+#include "settings_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace {
+
+const QByteArray kReport = "P,00100,00095,00120,00100,00010,00050,00001,00000,00000,\r";
+const QByteArray kReportedLines = "acceleration 100\ndeceleration 95\nturning 120\n"
+                                  "max_output 100\nmin_output 10\nlfb_threshold 50\n"
+                                  "tps_reverse true\nebrake_cut_off false\ncalibrate_g false\n";
+// What the controller reports and what a save command carries, from the nine settings.
+QByteArray report(const QByteArray& fields) {
+    return "P," + fields + ",\r";
+}
+QByteArray saveCommand(const QByteArray& fields) {
+    return "S," + fields + ",\r";
+}
+const QByteArray kReportedFields = "00100,00095,00120,00100,00010,00050,00001,00000,00000";
+// Long enough for a loaded machine; a report the test sends comes at once.
+const QString kTimeout = QStringLiteral("10");
+
+// The lock file serial programs leave for a device, as /run/lock/LCK..pts_3 for /dev/pts/3.
+QString lockPathFor(const QString& device) {
+    QString name = device;
+    name.remove(0, 5).replace('/', '_');
+    return "/run/lock/LCK.." + name;
+}
+
+} // namespace
+
+class TestQtrvctl : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+    void helpAndVersion();
+    void linksNoGuiLibrary();
+    void listsPortsWithoutTouchingThem();
+    void reads_data();
+    void reads();
+    void withoutPortTheLowestThatCanBeOpened();
+    void writes_data();
+    void writes();
+    void verifies_data();
+    void verifies();
+    void badInputSendsNothing_data();
+    void badInputSendsNothing();
+    void noReport_data();
+    void noReport();
+    void portThatCannotBeOpened_data();
+    void portThatCannotBeOpened();
+    void busyPortAndItsLockLeftAlone();
+    void pulledCable_data();
+    void pulledCable();
+
+  private:
+    void start(const QStringList& arguments, const QByteArray& input = {});
+    // Waits for qtrvctl to end; false when it did not.
+    bool finish();
+    // Answers the read request qtrvctl sends with `answer`; false when no request came.
+    bool answerRequest(const QByteArray& answer);
+    QString writeFile(const QString& name, const QByteArray& contents);
+
+    QTemporaryDir m_runtime; // the virtual port folder of this run, and its files
+    std::unique_ptr<PtyPair> m_controller;
+    std::unique_ptr<QProcess> m_ctl;
+    QString m_lockToRemove;
+};
+
+void TestQtrvctl::init() {
+    QVERIFY(m_runtime.isValid());
+    m_controller = std::make_unique<PtyPair>();
+    m_ctl = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_RUNTIME_DIR", m_runtime.path());
+    m_ctl->setProcessEnvironment(environment);
+}
+
+void TestQtrvctl::cleanup() {
+    if (m_ctl->state() != QProcess::NotRunning) {
+        m_ctl->kill();
+        m_ctl->waitForFinished(3000);
+    }
+    m_ctl.reset();
+    m_controller.reset();
+    if (!m_lockToRemove.isEmpty()) {
+        QFile::remove(m_lockToRemove);
+        m_lockToRemove.clear();
+    }
+    QDir(m_runtime.filePath("qtrv")).removeRecursively();
+}
+
+void TestQtrvctl::start(const QStringList& arguments, const QByteArray& input) {
+    m_ctl->start(QStringLiteral(QTRVCTL_PATH), arguments);
+    QVERIFY(m_ctl->waitForStarted(5000));
+    m_ctl->write(input);
+    m_ctl->closeWriteChannel();
+}
+
+bool TestQtrvctl::finish() {
+    return QTest::qWaitFor([&] { return m_ctl->state() == QProcess::NotRunning; }, 30000);
+}
+
+bool TestQtrvctl::answerRequest(const QByteArray& answer) {
+    if (m_controller->read(10000, 2) != "R\r") {
+        return false;
+    }
+    return m_controller->write(answer);
+}
+
+QString TestQtrvctl::writeFile(const QString& name, const QByteArray& contents) {
+    QFile file(m_runtime.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size()) {
+        return {};
+    }
+    return file.fileName();
+}
+
+void TestQtrvctl::helpAndVersion() {
+    start({"--help"});
+    QVERIFY(finish());
+    QCOMPARE(m_ctl->exitCode(), 0);
+    const QByteArray help = m_ctl->readAllStandardOutput();
+    QVERIFY(help.contains("qtrvctl ports [--json]\n"));
+    QVERIFY(help.contains("qtrvctl read  [--port P] [--timeout SECONDS] [--json]\n"));
+    QVERIFY(help.contains(
+        "qtrvctl write [--port P] [--timeout SECONDS] [--verify] (FILE | - | KEY=VALUE)...\n"));
+    start({"--version"});
+    QVERIFY(finish());
+    QCOMPARE(m_ctl->exitCode(), 0);
+    QCOMPARE(m_ctl->readAllStandardOutput(), QByteArray("qtrvctl 2.0.0\n"));
+}
+
+// Qt Core and Serial Port only: no GUI library is loaded, which keeps the start quick.
+void TestQtrvctl::linksNoGuiLibrary() {
+    QProcess ldd;
+    ldd.start("ldd", {QStringLiteral(QTRVCTL_PATH)});
+    QVERIFY(ldd.waitForFinished(10000));
+    const QByteArray libraries = ldd.readAllStandardOutput();
+    QVERIFY2(libraries.contains("libQt6Core") && libraries.contains("libQt6SerialPort"),
+             libraries.constData());
+    QVERIFY2(!libraries.contains("libQt6Gui") && !libraries.contains("libQt6Widgets"),
+             libraries.constData());
+}
+
+void TestQtrvctl::listsPortsWithoutTouchingThem() {
+    QVERIFY(QDir(m_runtime.path()).mkpath("qtrv"));
+    const QString link = m_runtime.filePath("qtrv/controller");
+    QVERIFY(QFile::link(m_controller->slavePath(), link));
+    start({"ports"});
+    QVERIFY(finish());
+    QCOMPARE(m_ctl->exitCode(), 0);
+    const QList<QByteArray> lines = m_ctl->readAllStandardOutput().split('\n');
+    QByteArray ours;
+    for (const QByteArray& line : lines) {
+        if (line.contains(link.toUtf8())) {
+            ours = line;
+        }
+    }
+    const QList<QByteArray> fields = ours.split('\t');
+    QCOMPARE(fields.size(), 4);
+    QVERIFY(fields[0].toInt() >= 1);
+    QCOMPARE(fields[1], link.toUtf8());
+    QVERIFY(fields[2].contains(m_controller->slavePath().toUtf8()));
+    QCOMPARE(fields[3], QByteArray("free"));
+
+    // Held by another program: busy, with the holder's process id; JSON for scripts.
+    m_lockToRemove = lockPathFor(m_controller->slavePath());
+    QFile lock(m_lockToRemove);
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write(QByteArray::number(::getpid()) + "\n");
+    lock.close();
+    start({"ports", "--json"});
+    QVERIFY(finish());
+    QCOMPARE(m_ctl->exitCode(), 0);
+    const QJsonDocument json = QJsonDocument::fromJson(m_ctl->readAllStandardOutput());
+    QVERIFY(json.isArray());
+    QJsonObject entry;
+    for (const QJsonValue& port : json.array()) {
+        if (port["device"].toString() == link) {
+            entry = port.toObject();
+        }
+    }
+    QCOMPARE(entry["port"].toInt(), fields[0].toInt());
+    QCOMPARE(entry["state"].toString(), QString("busy"));
+    QCOMPARE(entry["pid"].toInteger(), qint64(::getpid()));
+    QVERIFY(entry["description"].toString().contains(m_controller->slavePath()));
+    QVERIFY(m_controller->read(0).isEmpty()); // nothing was written to the device
+}
+
+void TestQtrvctl::reads_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QList<QByteArray>>("answer"); // sent in pieces
+    QTest::addColumn<QByteArray>("printed");
+    QTest::newRow("key value") << QStringList{} << QList<QByteArray>{kReport} << kReportedLines;
+    QTest::newRow("in pieces, after noise")
+        << QStringList{} << QList<QByteArray>{"\r\nstale,tail\r", kReport.left(20), kReport.mid(20)}
+        << kReportedLines;
+    QTest::newRow("no line end: taken once the line is quiet")
+        << QStringList{} << QList<QByteArray>{kReport.chopped(1)} << kReportedLines;
+    QTest::newRow("json") << QStringList{"--json"} << QList<QByteArray>{kReport}
+                          << QByteArray("{\n    \"format\": \"qtrv-settings\",\n"
+                                        "    \"version\": 1,\n    \"acceleration\": 100,\n"
+                                        "    \"deceleration\": 95,\n    \"turning\": 120,\n"
+                                        "    \"max_output\": 100,\n    \"min_output\": 10,\n"
+                                        "    \"lfb_threshold\": 50,\n    \"tps_reverse\": true,\n"
+                                        "    \"ebrake_cut_off\": false,\n"
+                                        "    \"calibrate_g\": false\n}\n");
+    QTest::newRow("fractions as reported")
+        << QStringList{} << QList<QByteArray>{"P,12.5,95,120,100,10,50.25,0,1,0,\r"}
+        << QByteArray("acceleration 12.5\ndeceleration 95\nturning 120\nmax_output 100\n"
+                      "min_output 10\nlfb_threshold 50.25\ntps_reverse false\n"
+                      "ebrake_cut_off true\ncalibrate_g false\n");
+}
+
+void TestQtrvctl::reads() {
+    QFETCH(QStringList, options);
+    QFETCH(QList<QByteArray>, answer);
+    QFETCH(QByteArray, printed);
+    start(QStringList{"read", "--port", m_controller->slavePath(), "--timeout", kTimeout} +
+          options);
+    QVERIFY(answerRequest(answer.first()));
+    for (const QByteArray& piece : answer.mid(1)) {
+        QVERIFY(m_controller->write(piece));
+    }
+    QVERIFY(finish());
+    QCOMPARE(m_ctl->readAllStandardError(), QByteArray());
+    QCOMPARE(m_ctl->exitCode(), 0);
+    QCOMPARE(m_ctl->readAllStandardOutput(), printed);
+    QVERIFY(m_controller->read(0).isEmpty()); // the request only
+}
+
+// As the window preselects: the lowest port that can be opened now.
+void TestQtrvctl::withoutPortTheLowestThatCanBeOpened() {
+    QVERIFY(QDir(m_runtime.path()).mkpath("qtrv"));
+    const QString link = m_runtime.filePath("qtrv/controller");
+    QVERIFY(QFile::link(m_controller->slavePath(), link));
+    start({"ports", "--json"});
+    QVERIFY(finish());
+    QString lowestFree;
+    for (const QJsonValue& port : QJsonDocument::fromJson(m_ctl->readAllStandardOutput()).array()) {
+        if (port["state"].toString() == "free" && port["port"].toInt() <= 16) {
+            lowestFree = port["device"].toString();
+            break;
+        }
+    }
+    if (lowestFree != link) {
+        QSKIP("this machine has a free serial port numbered before the virtual ports");
+    }
+    start({"read", "--timeout", kTimeout});
+    QVERIFY(answerRequest(kReport));
+    QVERIFY(finish());
+    QCOMPARE(m_ctl->exitCode(), 0);
+    QCOMPARE(m_ctl->readAllStandardOutput(), kReportedLines);
+}
+
+void TestQtrvctl::writes_data() {
+    QTest::addColumn<QStringList>("operands");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("fields"); // of the save command
+    QTest::newRow("assignment") << QStringList{"acceleration=150"} << QByteArray()
+                                << QByteArray(
+                                       "00150,00095,00120,00100,00010,00050,00001,00000,00000");
+    QTest::newRow("file") << QStringList{"@street.json"} << QByteArray()
+                          << QByteArray("00130,00090,00120,00100,00010,00040,00000,00001,00000");
+    QTest::newRow("standard input")
+        << QStringList{"-"} << QByteArray(R"({"turning": 77.5, "calibrate_g": true})")
+        << QByteArray("00100,00095,00078,00100,00010,00050,00001,00000,00001");
+    QTest::newRow("file whose name holds =")
+        << QStringList{"./a=b.json"} << QByteArray()
+        << QByteArray("00100,00095,00099,00100,00010,00050,00001,00000,00000");
+    QTest::newRow("later arguments win")
+        << QStringList{"@street.json", "acceleration=160", "tps_reverse=true", "-"}
+        << QByteArray(R"({"lfb_threshold": 33})")
+        << QByteArray("00160,00090,00120,00100,00010,00033,00001,00001,00000");
+}
+
+void TestQtrvctl::writes() {
+    QFETCH(QStringList, operands);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, fields);
+    const QString street =
+        writeFile("street.json",
+                  R"({"format": "qtrv-settings", "acceleration": 130, "deceleration": 90,
+            "lfb_threshold": 40, "tps_reverse": false, "ebrake_cut_off": true})");
+    operands.replaceInStrings("@street.json", street);
+    QVERIFY(!writeFile("a=b.json", R"({"turning": 99})").isEmpty());
+    m_ctl->setWorkingDirectory(m_runtime.path());
+    start(QStringList{"write", "--port", m_controller->slavePath(), "--timeout", kTimeout} +
+              operands,
+          input);
+    QVERIFY(answerRequest(kReport));
+    QCOMPARE(m_controller->read(10000, 57), saveCommand(fields));
+    QVERIFY(finish());
+    QCOMPARE(m_ctl->exitCode(), 0);
+    QCOMPARE(m_ctl->readAllStandardOutput(), QByteArray());
+    QVERIFY(m_ctl->readAllStandardError().contains("Save was successful!"));
+    QVERIFY(m_controller->read(0).isEmpty());
+}
+
+void TestQtrvctl::verifies_data() {
+    QTest::addColumn<QByteArray>("readBack");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("said");
+    QTest::newRow("the same") << report("00150,00095,00120,00100,00010,00050,00001,00001,00000")
+                              << 0 << QByteArray("QTRV holds the values sent");
+    QTest::newRow("as plain numbers")
+        << report("150,95,120,100,10,50,1,1,0") << 0 << QByteArray("QTRV holds the values sent");
+    QTest::newRow("two differ")
+        << report("00100,00095,00120,00100,00010,00050,00001,00000,00000") << 5
+        << QByteArray("acceleration (sent 150, QTRV holds 100), ebrake_cut_off (sent true, "
+                      "QTRV holds false)");
+    QTest::newRow("no second report")
+        << QByteArray() << 4 << QByteArray("The save went out but was not verified");
+}
+
+void TestQtrvctl::verifies() {
+    QFETCH(QByteArray, readBack);
+    QFETCH(int, status);
+    QFETCH(QByteArray, said);
+    start({"write", "--port", m_controller->slavePath(), "--timeout",
+           readBack.isEmpty() ? "0.5" : kTimeout, "--verify", "acceleration=150",
+           "ebrake_cut_off=true"});
+    QVERIFY(answerRequest(kReport));
+    // The save command, then the read request that checks it.
+    QCOMPARE(m_controller->read(10000, 59),
+             saveCommand("00150,00095,00120,00100,00010,00050,00001,00001,00000") + "R\r");
+    QVERIFY(m_controller->write(readBack));
+    QVERIFY(finish());
+    const QByteArray errors = m_ctl->readAllStandardError();
+    QVERIFY2(errors.contains(said), errors.constData());
+    QCOMPARE(m_ctl->exitCode(), status);
+}
+
+// Every argument is checked before the port is opened: nothing reaches the line.
+void TestQtrvctl::badInputSendsNothing_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("said");
+    const QByteArray none;
+    QTest::newRow("no command") << QStringList{} << none << QByteArray("A command is needed");
+    QTest::newRow("unknown command")
+        << QStringList{"save"} << none << QByteArray("Unknown command \"save\"");
+    QTest::newRow("unknown option")
+        << QStringList{"read", "--baud", "9600"} << none << QByteArray("Unknown option 'baud'");
+    QTest::newRow("read takes no settings")
+        << QStringList{"read", "acceleration=1"} << none << QByteArray("Unexpected argument");
+    QTest::newRow("bad timeout") << QStringList{"read", "--timeout", "0"} << none
+                                 << QByteArray("--timeout takes seconds");
+    QTest::newRow("timeout not a number") << QStringList{"read", "--timeout", "soon"} << none
+                                          << QByteArray("--timeout takes seconds");
+    QTest::newRow("port not a port") << QStringList{"read", "--port", "ttyUSB0"} << none
+                                     << QByteArray("Cannot open port \"ttyUSB0\"");
+    QTest::newRow("write with nothing")
+        << QStringList{"write"} << none << QByteArray("write needs settings");
+    QTest::newRow("unknown key") << QStringList{"write", "acceleraton=120"} << none
+                                 << QByteArray("unknown key \"acceleraton\"");
+    QTest::newRow("out of range") << QStringList{"write", "acceleration=120", "max_output=101"}
+                                  << none
+                                  << QByteArray(
+                                         "max_output=101: \"max_output\" is 101, outside 0 to 100");
+    QTest::newRow("switch not true or false")
+        << QStringList{"write", "tps_reverse=yes"} << none << QByteArray("must be true or false");
+    QTest::newRow("missing file") << QStringList{"write", "@none.json"} << none
+                                  << QByteArray("none.json: cannot be read");
+    QTest::newRow("malformed file") << QStringList{"write", "@broken.json"} << none
+                                    << QByteArray("broken.json: not valid JSON at line 2");
+    QTest::newRow("bad file after good assignments")
+        << QStringList{"write", "turning=90", "@typo.json"} << none
+        << QByteArray("typo.json: unknown key \"Acceleration\"");
+    QTest::newRow("bad standard input")
+        << QStringList{"write", "-"} << QByteArray("{\"turning\": true}")
+        << QByteArray("standard input: \"turning\" must be a number");
+    QTest::newRow("standard input twice")
+        << QStringList{"write", "-", "-"} << QByteArray("{}")
+        << QByteArray("Standard input (-) can be given once only");
+}
+
+void TestQtrvctl::badInputSendsNothing() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, said);
+    writeFile("broken.json", "{\n  \"turning\": 90,,\n}");
+    writeFile("typo.json", R"({"Acceleration": 120})");
+    arguments.replaceInStrings(QRegularExpression("^@"), m_runtime.path() + "/");
+    if (!arguments.isEmpty() && !arguments.contains("--port")) {
+        arguments.insert(1, "--port");
+        arguments.insert(2, m_controller->slavePath());
+    }
+    start(arguments, input);
+    QVERIFY(finish());
+    const QByteArray errors = m_ctl->readAllStandardError();
+    QVERIFY2(errors.startsWith("qtrvctl: ") && errors.contains(said), errors.constData());
+    QCOMPARE(m_ctl->exitCode(), 2);
+    QCOMPARE(m_ctl->readAllStandardOutput(), QByteArray());
+    QCOMPARE(m_controller->read(0), QByteArray());
+}
+
+// A silent or babbling controller ends the exchange at the timeout, counted from the request.
+void TestQtrvctl::noReport_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QByteArray>("said");
+    QTest::newRow("silent") << "read" << QByteArray()
+                            << QByteArray("No answer from QTRV within 0.5 s");
+    QTest::newRow("silent, write")
+        << "write" << QByteArray() << QByteArray("No answer from QTRV within 0.5 s");
+    QTest::newRow("too few fields")
+        << "read" << QByteArray("P,1,2,3\r") << QByteArray("Could not read QTRV's answer");
+    QTest::newRow("not numbers") << "write" << report("a,b,c,d,e,f,0,0,0")
+                                 << QByteArray("Could not read QTRV's answer");
+    QTest::newRow("a line without end")
+        << "read" << QByteArray(5000, 'x') << QByteArray("No answer from QTRV");
+    QTest::newRow("overlong line")
+        << "read" << QByteArray(5000, 'x') + "\r" << QByteArray("Could not read QTRV's answer");
+    QByteArray flood;
+    for (int i = 0; i < 2000; ++i) {
+        flood += "noise,noise,noise\r";
+    }
+    QTest::newRow("flood of noise")
+        << "write" << flood << QByteArray("Could not read QTRV's answer");
+}
+
+void TestQtrvctl::noReport() {
+    QFETCH(QString, command);
+    QFETCH(QByteArray, answer);
+    QFETCH(QByteArray, said);
+    QStringList arguments{command, "--port", m_controller->slavePath(), "--timeout", "0.5"};
+    if (command == "write") {
+        arguments << "acceleration=150";
+    }
+    start(arguments);
+    QVERIFY(answerRequest(answer));
+    QVERIFY(finish());
+    const QByteArray errors = m_ctl->readAllStandardError();
+    QVERIFY2(errors.contains(said), errors.constData());
+    QCOMPARE(m_ctl->exitCode(), 4);
+    QCOMPARE(m_ctl->readAllStandardOutput(), QByteArray());
+    QCOMPARE(m_controller->read(0), QByteArray()); // no save command
+}
+
+void TestQtrvctl::portThatCannotBeOpened_data() {
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QByteArray>("said");
+    QTest::newRow("no device at that path")
+        << "/dev/ttyQTRVnone"
+        << QByteArray("Cannot open port /dev/ttyQTRVnone: the device is missing.");
+    QTest::newRow("no device has that number")
+        << "99" << QByteArray("Cannot open port 99: no device has that number.");
+    QTest::newRow("COMn with no device")
+        << "COM99" << QByteArray("Cannot open port 99: no device has that number.");
+    QTest::newRow("not a serial port") << "@plain.json" << QByteArray("it is not a serial port.");
+}
+
+void TestQtrvctl::portThatCannotBeOpened() {
+    QFETCH(QString, port);
+    QFETCH(QByteArray, said);
+    port.replace("@plain.json", writeFile("plain.json", "{}"));
+    start({"write", "--port", port, "acceleration=150"});
+    QVERIFY(finish());
+    const QByteArray errors = m_ctl->readAllStandardError();
+    QVERIFY2(errors.contains(said), errors.constData());
+    QCOMPARE(m_ctl->exitCode(), 3);
+}
+
+// Another program holds the port: qtrvctl neither opens it nor touches its lock file.
+void TestQtrvctl::busyPortAndItsLockLeftAlone() {
+    m_lockToRemove = lockPathFor(m_controller->slavePath());
+    QFile lock(m_lockToRemove);
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    const QByteArray contents = QByteArray::number(::getpid()) + "\n";
+    lock.write(contents);
+    lock.close();
+    const QDateTime modified = QFileInfo(lock).lastModified();
+
+    start({"read", "--port", m_controller->slavePath()});
+    QVERIFY(finish());
+    const QByteArray errors = m_ctl->readAllStandardError();
+    QVERIFY2(errors.contains("busy, another program holds it (pid " +
+                             QByteArray::number(::getpid()) + ")."),
+             errors.constData());
+    QCOMPARE(m_ctl->exitCode(), 3);
+    QCOMPARE(m_controller->read(0), QByteArray());
+    QVERIFY(lock.open(QIODevice::ReadOnly));
+    QCOMPARE(lock.readAll(), contents);
+    QCOMPARE(QFileInfo(lock).lastModified(), modified);
+}
+
+void TestQtrvctl::pulledCable_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("read") << "read";
+    QTest::newRow("write") << "write";
+}
+
+void TestQtrvctl::pulledCable() {
+    QFETCH(QString, command);
+    QStringList arguments{command, "--port", m_controller->slavePath(), "--timeout", kTimeout};
+    if (command == "write") {
+        arguments << "acceleration=150";
+    }
+    start(arguments);
+    QCOMPARE(m_controller->read(10000, 2), QByteArray("R\r"));
+    m_controller->pullCable();
+    QVERIFY(finish());
+    const QByteArray errors = m_ctl->readAllStandardError();
+    QVERIFY2(errors.contains("Link to QTRV lost."), errors.constData());
+    QCOMPARE(m_ctl->exitCode(), 6);
+}
+
+QTEST_GUILESS_MAIN(TestQtrvctl)
+#include "test_qtrvctl.moc"
