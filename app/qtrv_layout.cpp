@@ -4,6 +4,7 @@
 #include "comfunct.h"
 #include "indicator_shape.h"
 #include "numbers.h"
+#include "report_receiver.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -80,6 +81,8 @@ QPushButton* button(QWidget* parent, const QString& caption, bool enabled) {
 QTRV::QTRV(PortCatalogue catalogue, QWidget* parent) : QWidget(parent) {
     MSComm1 = new SerialLink(std::move(catalogue), this);
     connect(MSComm1, &SerialLink::onComm, this, &QTRV::MSComm1_OnComm);
+    m_reports = new ReportReceiver(*MSComm1, this);
+    connect(m_reports, &ReportReceiver::lineReceived, this, &QTRV::takeLine);
     createControls();
     connect(bOpen, &QPushButton::clicked, this, &QTRV::bOpen_Click);
     connect(bExit, &QPushButton::clicked, this, &QTRV::bExit_Click);
