@@ -166,8 +166,12 @@ void QTRV::createControls() {
         p.box->setAccessibleName(p.caption->text());
     }
     pCPort->setAccessibleName(tCPort->text());
+    // The indicator says the link state in words; the status line is read as its message.
     Shape1->setAccessibleName(QStringLiteral("Link state"));
-    tStatus->setAccessibleName(QStringLiteral("Status"));
+    Shape1->setColorWords({{kRed, QStringLiteral("disconnected")},
+                           {kYellow, QStringLiteral("waiting for QTRV")},
+                           {kGreen, QStringLiteral("connected")}});
+    tStatus->setAccessibleDescription(QStringLiteral("Status"));
 
     const QList<QWidget*> keyboardOrder{tAccel, tDecel, tTurn, bSave, bTPS,   bEbrk, tMin,
                                         tMax,   bExit,  bCalG, bOpen, pCPort, tLFB,  bDef};
