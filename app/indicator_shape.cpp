@@ -6,11 +6,12 @@
 
 namespace {
 
-// What assistive technology sees of the shape: an indicator whose name carries the state.
+// What assistive technology sees of the shape: a status bar whose name carries the state. (The
+// indicator role reaches AT-SPI as "unknown", which screen readers pass over.)
 class IndicatorAccessible : public QAccessibleWidget {
   public:
     explicit IndicatorAccessible(IndicatorShape* shape)
-        : QAccessibleWidget(shape, QAccessible::Indicator) {}
+        : QAccessibleWidget(shape, QAccessible::StatusBar) {}
 
     QString text(QAccessible::Text kind) const override {
         const QString own = QAccessibleWidget::text(kind);
