@@ -70,6 +70,8 @@ void TestAccessibility::initTestCase() {
     QAccessible::installUpdateHandler(recordAnnouncement);
     bridged = qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") &&
               QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000);
+    // Started with a bus (tests/support/with_a11y_bus.sh), the announcements must be checked.
+    QVERIFY(bridged || !qEnvironmentVariableIsSet("QTRV_A11Y_BUS"));
 }
 
 void TestAccessibility::cleanupTestCase() {
@@ -138,6 +140,9 @@ void TestAccessibility::namesTheState() {
     QCOMPARE(QAccessible::queryAccessibleInterface(w.Shape1)->role(), QAccessible::StatusBar);
     for (Step s : before + Steps{step}) {
         run(d, s);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
     }
     QCOMPARE(accessibleText(w.Shape1, QAccessible::Name), "Link state: " + state);
     QCOMPARE(accessibleText(w.tStatus, QAccessible::Name), status);
@@ -156,10 +161,16 @@ void TestAccessibility::announcesEachChange() {
     QTRV& w = d.window();
     for (Step s : before) {
         run(d, s);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
     }
     const QString stateBefore = accessibleText(w.Shape1, QAccessible::Name);
     announced.clear();
     run(d, step);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     // Each change is announced once, with the name as it is now; a state that stays is not.
     const QString stateName = "Link state: " + state;
     QCOMPARE(namesAnnouncedFor(w.Shape1),

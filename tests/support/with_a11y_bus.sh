@@ -6,7 +6,13 @@ set -u
 for tool in xvfb-run dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher; do
     command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is missing"; exit 77; }
 done
-export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# Under AddressSanitizer: libxkbcommon-x11, which the xcb platform loads, hands strndup a buffer
+# with no terminator within its bound; strndup reads no further than the bound, but the strict
+# string checks take it for an overflow. They stay on for every other test.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QTRV_A11Y_BUS=1
 exec xvfb-run -a dbus-run-session -- sh -c '
     /usr/libexec/at-spi-bus-launcher --launch-immediately &
     launcher=$!
