@@ -1,12 +1,60 @@
 #include "indicator_shape.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 
-IndicatorShape::IndicatorShape(QWidget* parent) : QWidget(parent) {}
+namespace {
+
+// What assistive technology sees of the shape: a status bar whose name carries the state. (The
+// indicator role reaches AT-SPI as "unknown", which screen readers pass over.)
+class IndicatorAccessible : public QAccessibleWidget {
+  public:
+    explicit IndicatorAccessible(IndicatorShape* shape)
+        : QAccessibleWidget(shape, QAccessible::StatusBar) {}
+
+    QString text(QAccessible::Text kind) const override {
+        const QString own = QAccessibleWidget::text(kind);
+        if (kind != QAccessible::Name) {
+            return own;
+        }
+        const QString words = static_cast<const IndicatorShape*>(widget())->stateWords();
+        if (words.isEmpty()) {
+            return own;
+        }
+        return own.isEmpty() ? words : QStringLiteral("%1: %2").arg(own, words);
+    }
+};
+
+QAccessibleInterface* indicatorInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String("IndicatorShape") && object && object->isWidgetType()) {
+        return new IndicatorAccessible(static_cast<IndicatorShape*>(object));
+    }
+    return nullptr;
+}
+
+} // namespace
+
+IndicatorShape::IndicatorShape(QWidget* parent) : QWidget(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(indicatorInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 
 void IndicatorShape::setFillColor(quint32 bgr) {
+    const QString before = stateWords();
     m_fillColor = bgr;
     update();
+    if (stateWords() != before) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+void IndicatorShape::setColorWords(const QHash<quint32, QString>& words) {
+    m_words = words;
 }
 
 void IndicatorShape::paintEvent(QPaintEvent*) {

@@ -16,6 +16,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ReportReceiver;
 
 // The tuning window. One class; its parts live in files by concern:
 //   qtrv_layout.cpp   the controls, their places and start-up (Form_Load)
@@ -95,6 +96,7 @@ class QTRV : public QWidget {
     void showLinkDown();
     void setEditingEnabled(bool enabled);
     void MSComm1_OnComm();
+    void takeLine(const QByteArray& line);
     void HandleInput(const QByteArray& dRecv);
     void bExit_Click();
 
@@ -119,5 +121,6 @@ class QTRV : public QWidget {
     QList<PercentBox> percentBoxes() const;
 
     TuningParameters m_parameters;
-    QByteArray m_received; // the text read at the latest receive notification
+    ReportReceiver* m_reports = nullptr; // gathers the received text into whole lines
+    QByteArray m_received;               // the latest whole line received
 };

@@ -4,6 +4,7 @@
 #include "comfunct.h"
 #include "indicator_shape.h"
 #include "numbers.h"
+#include "report_receiver.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -80,6 +81,8 @@ QPushButton* button(QWidget* parent, const QString& caption, bool enabled) {
 QTRV::QTRV(PortCatalogue catalogue, QWidget* parent) : QWidget(parent) {
     MSComm1 = new SerialLink(std::move(catalogue), this);
     connect(MSComm1, &SerialLink::onComm, this, &QTRV::MSComm1_OnComm);
+    m_reports = new ReportReceiver(*MSComm1, this);
+    connect(m_reports, &ReportReceiver::lineReceived, this, &QTRV::takeLine);
     createControls();
     connect(bOpen, &QPushButton::clicked, this, &QTRV::bOpen_Click);
     connect(bExit, &QPushButton::clicked, this, &QTRV::bExit_Click);
@@ -164,8 +167,12 @@ void QTRV::createControls() {
         p.box->setAccessibleName(p.caption->text());
     }
     pCPort->setAccessibleName(tCPort->text());
+    // The indicator says the link state in words; the status line is read as its message.
     Shape1->setAccessibleName(QStringLiteral("Link state"));
-    tStatus->setAccessibleName(QStringLiteral("Status"));
+    Shape1->setColorWords({{kRed, QStringLiteral("disconnected")},
+                           {kYellow, QStringLiteral("waiting for QTRV")},
+                           {kGreen, QStringLiteral("connected")}});
+    tStatus->setAccessibleDescription(QStringLiteral("Status"));
 
     const QList<QWidget*> keyboardOrder{tAccel, tDecel, tTurn, bSave, bTPS,   bEbrk, tMin,
                                         tMax,   bExit,  bCalG, bOpen, pCPort, tLFB,  bDef};

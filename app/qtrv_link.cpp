@@ -3,6 +3,7 @@
 
 #include "indicator_shape.h"
 #include "numbers.h"
+#include "report_receiver.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -17,7 +18,7 @@ namespace {
 
 const QString kLineSettings = QStringLiteral("57600,N,8,1");
 constexpr int kReadAllWaiting = 0;
-constexpr int kReceiveThreshold = 49; // a report is never shorter
+constexpr int kReceiveThreshold = ReportReceiver::kReportMinimum;
 constexpr int kBoxDigits = 3;
 
 QString boxText(float value) {
@@ -46,6 +47,7 @@ void QTRV::connectLink() {
     MSComm1->setSettings(kLineSettings);
     MSComm1->setInputLen(kReadAllWaiting);
     MSComm1->setRThreshold(kReceiveThreshold);
+    m_reports->clear(); // nothing of an earlier link is carried over
     const SerialLink::OpenResult opened = MSComm1->open();
     if (!opened.opened) {
         // Nothing else changes: the link stays down and the user can pick another port.
@@ -68,6 +70,7 @@ void QTRV::disconnectLink() {
 }
 
 void QTRV::showLinkDown() {
+    m_reports->clear();
     Shape1->setFillColor(kRed);
     bOpen->setText(QStringLiteral("Connect"));
     setEditingEnabled(false);
@@ -84,8 +87,8 @@ void QTRV::setEditingEnabled(bool enabled) {
 void QTRV::MSComm1_OnComm() {
     switch (MSComm1->commEvent()) {
     case SerialLink::CommEvent::Receive:
-        m_received = MSComm1->input();
-        HandleInput(m_received);
+        // Each whole line comes back through takeLine, at once.
+        m_reports->readWaiting();
         break;
     case SerialLink::CommEvent::LinkLost:
         // The port is closed already; show it, once.
@@ -96,6 +99,11 @@ void QTRV::MSComm1_OnComm() {
     case SerialLink::CommEvent::None:
         break;
     }
+}
+
+void QTRV::takeLine(const QByteArray& line) {
+    m_received = line;
+    HandleInput(m_received);
 }
 
 void QTRV::HandleInput(const QByteArray& dRecv) {

@@ -1,9 +1,12 @@
-// Property checks over any input: splitting, joining then splitting, report parsing and the
-// save command. A broken property aborts, which libFuzzer reports as a finding.
+// Property checks over any input: splitting, joining then splitting, report parsing, the save
+// command and framing received bytes into lines. A broken property aborts, which libFuzzer reports
+// as a finding.
 #include "controller_messages.h"
 #include "mod_strings.h"
 #include "numbers.h"
+#include "report_framer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -117,6 +120,42 @@ void checkSaveCommand(std::string_view text) {
     }
 }
 
+// Every line, overlong ones as "\n" (a line never holds a line end), then what is held.
+std::vector<std::string> frameAll(ReportFramer& framer, std::vector<std::string> lines) {
+    while (auto line = framer.nextLine()) {
+        require(line->overlong ? line->text.empty() : !line->text.empty(),
+                "a line holds text unless it was overlong");
+        require(line->text.size() <= ReportFramer::kCapacity, "a line fits the buffer");
+        lines.push_back(line->overlong ? "\n" : std::move(line->text));
+    }
+    return lines;
+}
+
+// The same bytes framed whole and in pieces of 1 to 64 bytes, cut where the input's own bytes
+// say, give the same lines; what is held never outgrows the buffer.
+void checkFraming(std::string_view text) {
+    ReportFramer whole;
+    whole.append(text);
+    const auto expected = frameAll(whole, {});
+    ReportFramer pieces;
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    for (std::size_t i = 0; at < text.size(); ++i) {
+        const auto cut = std::min<std::size_t>(
+            text.size() - at, 1 + static_cast<unsigned char>(text[i % text.size()]) % 64);
+        pieces.append(text.substr(at, cut));
+        at += cut;
+        require(pieces.held() <= ReportFramer::kCapacity, "the unfinished line fits the buffer");
+        lines = frameAll(pieces, std::move(lines));
+    }
+    require(lines == expected, "pieces give the same lines as the whole");
+    require(pieces.held() == whole.held(), "pieces leave the same unfinished line");
+    const auto closed = pieces.takeClosedUnfinished(49);
+    require(!closed || (closed->size() >= 49 && closed->back() == ','),
+            "a quiet line is taken only when closed by a comma");
+    require(!closed || pieces.held() == 0, "a taken line is no longer held");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -125,5 +164,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkRoundTrip(text);
     checkReport(text);
     checkSaveCommand(text);
+    checkFraming(text);
     return 0;
 }

@@ -45,11 +45,18 @@ std::optional<ReportFramer::Line> ReportFramer::nextLine() {
     return line;
 }
 
-std::optional<std::string> ReportFramer::takeClosedUnfinished(std::size_t minimum) {
+std::optional<std::string_view> ReportFramer::closedUnfinished(std::size_t minimum) const {
     // A comma after the escape character belongs to the field, which may go on.
     const std::size_t size = m_partial.size();
     if (m_skipping || size < minimum || size == 0 || m_partial[size - 1] != ',' ||
         (size >= 2 && m_partial[size - 2] == '\\')) {
+        return std::nullopt;
+    }
+    return std::string_view(m_partial);
+}
+
+std::optional<std::string> ReportFramer::takeClosedUnfinished(std::size_t minimum) {
+    if (!closedUnfinished(minimum)) {
         return std::nullopt;
     }
     std::string text = std::move(m_partial);

@@ -29,9 +29,11 @@ class ReportFramer {
     // Bytes of the unfinished line held now (0 while an overlong line is being skipped).
     std::size_t held() const { return m_skipping ? 0 : m_partial.size(); }
 
-    // For a controller that never ends its report with a line end: the unfinished line, taken
-    // out as it stands, when it holds at least `minimum` bytes and its last field is closed by a
-    // comma, so that no field can have been cut. Called once the line has gone quiet.
+    // For a controller that never ends its report with a line end: the unfinished line as it
+    // stands, when it holds at least `minimum` bytes and its last field is closed by a comma, so
+    // that no field can have been cut. Looked at once the line has gone quiet; the line stays.
+    std::optional<std::string_view> closedUnfinished(std::size_t minimum) const;
+    // The same line, taken out: what follows starts a new line.
     std::optional<std::string> takeClosedUnfinished(std::size_t minimum);
 
     void clear();

@@ -102,23 +102,21 @@ void SimulatedController::readRequests() {
     while (true) {
         const auto n = ::read(m_master, buffer, sizeof buffer);
         if (n > 0) {
-            m_received.append(buffer, n);
+            m_requests.append(std::string_view(buffer, static_cast<std::size_t>(n)));
             continue;
         }
         break; // nothing more now (our own end of the cable keeps the line from hanging up)
     }
-    qsizetype end;
-    while ((end = m_received.indexOf('\r')) >= 0) {
-        const QByteArray line = m_received.left(end).trimmed();
-        m_received.remove(0, end + 1);
-        if (!line.isEmpty()) {
-            handleLine(line);
+    while (const auto line = m_requests.nextLine()) {
+        if (line->overlong) {
+            m_log << "qtrv-sim: dropped a line longer than " << ReportFramer::kCapacity << " bytes"
+                  << Qt::endl;
+            continue;
         }
-    }
-    if (m_received.size() > kLineRoom) {
-        m_log << "qtrv-sim: dropped " << m_received.size() << " bytes without a line end"
-              << Qt::endl;
-        m_received.clear();
+        const QByteArray request = QByteArray::fromStdString(line->text).trimmed();
+        if (!request.isEmpty()) {
+            handleLine(request);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller_messages.h"
+#include "report_framer.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -57,8 +58,8 @@ class SimulatedController : public QObject {
     int m_master = -1;
     int m_slave = -1;
     QString m_linkPath;
-    QByteArray m_received;
-    QByteArray m_pending; // bytes waiting for room on the line
+    ReportFramer m_requests; // requests, cut into lines
+    QByteArray m_pending;    // bytes waiting for room on the line
     QSocketNotifier* m_readable = nullptr;
     QSocketNotifier* m_writable = nullptr;
     bool m_flooding = false;

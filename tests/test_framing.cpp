@@ -121,6 +121,12 @@ void TestFraming::takesAQuietUnfinishedReportOnlyWhenItsFieldsAreClosed() {
     QFETCH(bool, taken);
     ReportFramer framer;
     framer.append(held);
+    const auto seen = framer.closedUnfinished(49);
+    QCOMPARE(seen.has_value(), taken);
+    QCOMPARE(framer.held(), held.size()); // looking takes nothing
+    if (taken) {
+        QCOMPARE(std::string(*seen), held);
+    }
     const auto text = framer.takeClosedUnfinished(49);
     QCOMPARE(text.has_value(), taken);
     QCOMPARE(framer.held(), taken ? 0 : held.size());

@@ -113,8 +113,9 @@ void TestSimulator::faults_data() {
     QTest::newRow("hangup") << QStringList{"--fault", "hangup", "--hangup-after", "0.5"}
                             << QTRV::kRed
                             << "Link to QTRV lost. Check the cable and power, then Connect.";
-    // Reads that start inside a report do not parse; the window keeps what it had.
-    QTest::newRow("flood") << QStringList{"--fault", "flood"} << QTRV::kGreen << QString();
+    // Reports back to back are each taken whole, wherever the reads cut them.
+    QTest::newRow("flood") << QStringList{"--fault", "flood"} << QTRV::kGreen
+                           << "Parmeters Received from Controller.";
 }
 
 void TestSimulator::faults() {

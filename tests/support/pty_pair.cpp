@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QTest>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -68,6 +69,18 @@ QByteArray PtyPair::read(int milliseconds, int expected) {
         ::poll(&wait, 1, 5);
     }
     return got;
+}
+
+bool PtyPair::waitUntilRead(int milliseconds) {
+    // The fixture's own slave shares the terminal's input queue with the utility's. Polling a
+    // terminal first moves what is still on its way from the far end into that queue, so a
+    // queue found empty means the utility has read everything.
+    return QTest::qWaitFor(
+        [this] {
+            pollfd queue{m_slave, POLLIN, 0};
+            return m_slave >= 0 && ::poll(&queue, 1, 0) == 0;
+        },
+        milliseconds);
 }
 
 void PtyPair::pullCable() {

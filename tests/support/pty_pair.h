@@ -23,6 +23,9 @@ class PtyPair {
     // Everything the utility wrote that arrives within `milliseconds`, while the Qt event loop
     // keeps running. Stops early once `expected` bytes are there (0: wait the whole time).
     QByteArray read(int milliseconds, int expected = 0);
+    // Waits, with the Qt event loop running, until the utility's side has read every byte
+    // written at the far end. False when that does not happen within `milliseconds`.
+    bool waitUntilRead(int milliseconds);
     // Pulls the cable: closes the far end and the fixture's own slave, so the utility's side
     // hangs up.
     void pullCable();
