@@ -20,7 +20,7 @@ package_packages=(
 test_packages=(
     clang libclang-rt-14-dev clang-format
     xvfb xauth x11-utils libxcb1-dev
-    python3-pyatspi at-spi2-core dbus-x11
+    python3-pyatspi at-spi2-core dbus-x11 dbus-bin dbus-daemon
     g++-mingw-w64-x86-64-posix
 )
 
