@@ -2,6 +2,7 @@
 // the runtime folder "qtrv", where the tuning utility finds it.
 #include "controller_messages.h"
 #include "simulated_controller.h"
+#include "wire_log.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -58,7 +59,10 @@ int main(int argc, char* argv[]) {
         QStringLiteral("piece-delay"),
         QStringLiteral("Milliseconds between the pieces of a slow report (default 100)."),
         QStringLiteral("ms"), QStringLiteral("100"));
-    parser.addOptions({name, settings, fault, hangupAfter, pieceDelay});
+    const QCommandLineOption logFile(QStringLiteral("log"),
+                                     QStringLiteral("Append every byte on the line to FILE."),
+                                     QStringLiteral("file"));
+    parser.addOptions({name, settings, fault, hangupAfter, pieceDelay, logFile});
     parser.process(app);
 
     static const QMap<QString, SimulatedController::Fault> faults{
@@ -94,8 +98,20 @@ int main(int argc, char* argv[]) {
     QSocketNotifier stopRequests(signalPipe[0], QSocketNotifier::Read);
     QObject::connect(&stopRequests, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
 
+    WireLog wireLog;
+    if (QString error; parser.isSet(logFile) && !wireLog.open(parser.value(logFile), &error)) {
+        std::fprintf(stderr, "qtrv-sim: cannot open the wire log %s: %s\n",
+                     qPrintable(parser.value(logFile)), qPrintable(error));
+        return 2;
+    }
     QTextStream log(stdout);
+    QObject::connect(&wireLog, &WireLog::stopped, [&log](const QString& reason) {
+        log << "qtrv-sim: wire log stopped: " << reason << Qt::endl;
+    });
     SimulatedController controller(options, log);
+    if (wireLog.isWriting()) {
+        controller.setWireLog(&wireLog);
+    }
     QObject::connect(&controller, &SimulatedController::finished, &app, &QCoreApplication::quit);
     QString error;
     if (!controller.start(&error)) {
