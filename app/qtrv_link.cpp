@@ -116,6 +116,7 @@ void QTRV::HandleInput(const QByteArray& dRecv) {
         tStatus->setText(QStringLiteral("Could not read QTRV's answer; nothing was changed."));
         return;
     }
+    noteControllerValues();
     // Each text set here runs that box's change reaction at once, before the next line.
     tAccel->setText(boxText(m_parameters.Accel));
     tDecel->setText(boxText(m_parameters.Decel));
@@ -130,7 +131,6 @@ void QTRV::HandleInput(const QByteArray& dRecv) {
     Shape1->setFillColor(kGreen);
     setEditingEnabled(true);
     tStatus->setText(QStringLiteral("Parmeters Received from Controller."));
-    noteControllerValues();
 }
 
 void QTRV::bExit_Click() {

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int kSaveDigits = 5;
+constexpr int kShownDigits = 3; // how a report's values show in the boxes
 const QString kUnsentDescription = QStringLiteral("changed, not saved");
 
 std::string switchField(bool on) {
@@ -35,11 +36,12 @@ std::optional<std::string> boxField(const QString& text, PercentRange range) {
 
 // Italics mark an unsent setting: no change of colour or size, and the text stays readable.
 void mark(QWidget* control, bool unsent) {
-    QFont font = control->font();
-    if (font.italic() != unsent) {
-        font.setItalic(unsent);
-        control->setFont(font);
+    if (control->font().italic() == unsent) {
+        return;
     }
+    QFont font = control->font();
+    font.setItalic(unsent);
+    control->setFont(font);
     control->setAccessibleDescription(unsent ? kUnsentDescription : QString());
 }
 
@@ -62,8 +64,14 @@ bool QTRV::hasUnsentChanges() const {
 }
 
 void QTRV::connectUnsentMarks() {
-    for (const PercentBox& p : percentBoxes()) {
-        connect(p.box, &QLineEdit::textChanged, this, &QTRV::showUnsentMarks);
+    // A box's change concerns that box alone: only its field is read again.
+    const QList<PercentBox> boxes = percentBoxes();
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        connect(boxes[i].box, &QLineEdit::textChanged, this, [this, p = boxes[i], i] {
+            const auto at = static_cast<std::size_t>(i);
+            mark(p.box, m_controllerFields &&
+                            boxField(p.box->text(), p.range) != (*m_controllerFields)[at]);
+        });
     }
     for (QPushButton* b : {bTPS, bEbrk, bCalG, bDef}) {
         connect(b, &QPushButton::clicked, this, &QTRV::showUnsentMarks);
@@ -79,10 +87,26 @@ void QTRV::showUnsentMarks() {
     }
 }
 
-// After a report the window shows the controller's values, as Save would send them.
+// Taken before a report's values go into the boxes: the fields Save would send for the texts the
+// boxes are about to show (three digits), so no box is marked on the way.
 void QTRV::noteControllerValues() {
-    m_controllerFields = fieldsSaveWouldSend();
-    showUnsentMarks();
+    const QList<PercentBox> boxes = percentBoxes();
+    const std::array<float, 6> values{m_parameters.Accel,     m_parameters.Decel,
+                                      m_parameters.Turn,      m_parameters.MaxOutput,
+                                      m_parameters.MinOutput, m_parameters.LfbThreshold};
+    SaveFields fields;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        fields[i] = boxField(QString::fromStdString(FormatPattern(values[i], kShownDigits)),
+                             boxes[static_cast<qsizetype>(i)].range);
+    }
+    fields[6] = switchField(m_parameters.TpsReverse);
+    fields[7] = switchField(m_parameters.EbrakeCutOff);
+    fields[8] = switchField(m_parameters.CalibrateG);
+    m_controllerFields = fields;
+    for (QWidget* control : std::initializer_list<QWidget*>{tAccel, tDecel, tTurn, tMax, tMin, tLFB,
+                                                            bTPS, bEbrk, bCalG}) {
+        mark(control, false);
+    }
 }
 
 void QTRV::noteSaved(const std::string& command) {
