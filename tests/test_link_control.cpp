@@ -215,6 +215,9 @@ void TestLinkControl::portNumberReadings_data() {
     QTest::newRow("missing path") << "/nonexistent/ttyUSB9" << false
                                   << "Cannot open port /nonexistent/ttyUSB9: the device is missing."
                                   << "No device at /nonexistent/ttyUSB9.";
+    QTest::newRow("not a serial port")
+        << "/dev/null" << false << "Cannot open port /dev/null: it is not a serial port."
+        << "/dev/null (typed path)";
     QTest::newRow("words") << "abc" << false << refused.arg("abc") << typeOne;
     QTest::newRow("device name without its folder")
         << "ttyUSB0" << false << refused.arg("ttyUSB0") << typeOne;
