@@ -4,6 +4,7 @@
 #include "window_driver.h"
 #include "wire_log.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -69,6 +70,7 @@ class TestWireLog : public QObject {
     void chunkLines();
     void appendsToWhatIsThere();
     void theWindowsLinkLineByLine();
+    void aLostLinkAndAPortThatWillNotOpen();
     void aLogThatStopsSaysSoOnceAndTheLinkGoesOn();
     void aLogThatCannotBeOpenedEndsTheProgram_data();
     void aLogThatCannotBeOpenedEndsTheProgram();
@@ -164,6 +166,34 @@ void TestWireLog::theWindowsLinkLineByLine() {
         QVERIFY(chunk->milliseconds >= before);
         before = chunk->milliseconds;
     }
+}
+
+void TestWireLog::aLostLinkAndAPortThatWillNotOpen() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("wire.log");
+    WireLog log;
+    QString error;
+    QVERIFY2(log.open(path, &error), qPrintable(error));
+    WindowDriver d;
+    QTRV& w = d.window();
+    w.useWireLog(&log);
+    QCOMPARE(d.connectLink(), QByteArray("R\r"));
+    d.controller().pullCable();
+    QTRY_VERIFY_WITH_TIMEOUT(!w.MSComm1->isOpen(), 2000);
+    w.pCPort->setEditText("/nonexistent/ttyUSB9");
+    d.click(w.bOpen);
+
+    const QStringList lines = logLines(path);
+    QCOMPARE(lines.size(), 4);
+    const QString port =
+        QRegularExpression::escape(d.controller().slavePath() + ", port 1, 57600,N,8,1");
+    QVERIFY2(QRegularExpression(kHeader + "lost " + port + "$").match(lines[2]).hasMatch(),
+             qPrintable(lines[2]));
+    QVERIFY2(
+        QRegularExpression(kHeader + "cannot open /nonexistent/ttyUSB9: the device is missing$")
+            .match(lines[3])
+            .hasMatch(),
+        qPrintable(lines[3]));
 }
 
 void TestWireLog::aLogThatStopsSaysSoOnceAndTheLinkGoesOn() {
