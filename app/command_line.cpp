@@ -41,8 +41,11 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version(QStringLiteral("version"),
                                      QStringLiteral("Displays version information."));
+    const QCommandLineOption logFile(
+        QStringLiteral("log"), QStringLiteral("Append every byte on the serial line to FILE."),
+        QStringLiteral("FILE"));
     // qtrv's own options.
-    parser.addOptions({version});
+    parser.addOptions({version, logFile});
     for (const char* name : kQtOptionsWithValue) {
         QCommandLineOption qtOption(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -79,5 +82,6 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
         result.exitNow = true;
     }
     // The values of the options that change how the window runs.
+    result.logFile = parser.value(logFile);
     return result;
 }

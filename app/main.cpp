@@ -1,19 +1,32 @@
 #include "command_line.h"
 #include "qtrv.h"
+#include "wire_log.h"
 
 #include <QApplication>
 #include <QIcon>
+
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
     const CommandLine commandLine = ReadCommandLine(argc, argv);
     if (commandLine.exitNow) {
         return commandLine.exitStatus;
     }
+    WireLog wireLog; // outlives the window, which logs the close of its port
+    if (QString error;
+        !commandLine.logFile.isEmpty() && !wireLog.open(commandLine.logFile, &error)) {
+        std::fprintf(stderr, "qtrv: cannot open the wire log %s: %s\n",
+                     qPrintable(commandLine.logFile), qPrintable(error));
+        return 2;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qtrv"));
     QApplication::setDesktopFileName(QStringLiteral("example.qtrv.TuningUtility"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/example.qtrv.TuningUtility.png")));
     QTRV window(PortCatalogue::discover());
+    if (wireLog.isWriting()) {
+        window.useWireLog(&wireLog);
+    }
     window.show();
     return QApplication::exec();
 }

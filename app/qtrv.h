@@ -8,7 +8,9 @@
 #include <QByteArray>
 #include <QWidget>
 
+#include <array>
 #include <optional>
+#include <string>
 
 class IndicatorShape;
 class QAction;
@@ -17,12 +19,15 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class ReportReceiver;
+class WireLog;
 
 // The tuning window. One class; its parts live in files by concern:
 //   qtrv_layout.cpp   the controls, their places and start-up (Form_Load)
 //   qtrv_link.cpp     Connect, Disconnect, the port's notifications, HandleInput, Exit
 //   qtrv_editing.cpp  the box and switch reactions, Default and Save
 //   qtrv_tunes.cpp    loading and saving settings files (the window's context menu)
+//   qtrv_unsent.cpp   marks on settings that differ from the controller's, and asking before
+//                     they would be dropped
 class QTRV : public QWidget {
     Q_OBJECT
   public:
@@ -36,6 +41,11 @@ class QTRV : public QWidget {
     ~QTRV() override;
 
     const TuningParameters& parameters() const { return m_parameters; }
+    // Whether a setting in the window differs from what the controller last reported or took.
+    bool hasUnsentChanges() const;
+    // Logs every byte of the link to `log` (kept by the caller); the status line says when the
+    // log stops.
+    void useWireLog(WireLog* log);
 
     // Controls, named as the tuning tool has always named them.
     QLabel* tLogo;
@@ -120,7 +130,21 @@ class QTRV : public QWidget {
     // The six boxes in the order Save reads them and the save command carries them.
     QList<PercentBox> percentBoxes() const;
 
+    // The nine fields of the save command: what Save would send now, or the controller's values.
+    using SaveFields = std::array<std::optional<std::string>, 9>; // empty: not a number
+    SaveFields fieldsSaveWouldSend() const;
+    QString describeUnsent() const;
+    void connectUnsentMarks();
+    void showUnsentMarks();
+    void noteControllerValues();
+    void noteSaved(const std::string& command);
+    // Asks whether to save unsent changes before `ending` ("disconnecting", "closing"); true
+    // when the way out may go on.
+    bool settleUnsentChanges(const QString& ending);
+
     TuningParameters m_parameters;
-    ReportReceiver* m_reports = nullptr; // gathers the received text into whole lines
-    QByteArray m_received;               // the latest whole line received
+    ReportReceiver* m_reports = nullptr;          // gathers the received text into whole lines
+    QByteArray m_received;                        // the latest whole line received
+    std::optional<SaveFields> m_controllerFields; // as last reported or taken by the controller
+    bool m_saveWritten = false;                   // the latest Save's command went out
 };

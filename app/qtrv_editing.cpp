@@ -125,4 +125,5 @@ void QTRV::bSave_Click() {
         return;
     }
     tStatus->setText(QStringLiteral("Save was successful!"));
+    noteSaved(*command);
 }

@@ -4,9 +4,11 @@
 #include "comfunct.h"
 #include "indicator_shape.h"
 #include "numbers.h"
+#include "port_text.h"
 #include "report_receiver.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFont>
 #include <QHash>
 #include <QLabel>
@@ -49,6 +51,25 @@ QString describePort(const PortDevice& device) {
     return QStringLiteral("%1 (%2)").arg(device.path, device.description);
 }
 
+// A typed path names the device it leads to, with the adapter's description when the catalogue
+// knows it: "/dev/serial/by-id/usb-FTDI... -> /dev/ttyUSB0 (FTDI, FT232R USB UART, ...)".
+QString describeTypedPath(const PortCatalogue& catalogue, const QString& path) {
+    const QString device = QFileInfo(path).canonicalFilePath();
+    if (device.isEmpty()) {
+        return QStringLiteral("No device at %1.").arg(path);
+    }
+    QString description = QStringLiteral("typed path");
+    for (const PortDevice& known : catalogue.devices()) {
+        if (QFileInfo(known.path).canonicalFilePath() == device) {
+            description = known.description;
+            break;
+        }
+    }
+    const PortDevice shown{device, description};
+    return device == path ? describePort(shown)
+                          : QStringLiteral("%1 -> %2").arg(path, describePort(shown));
+}
+
 void place(QWidget* control, int left, int top, int width, int height, const QFont& font) {
     control->setGeometry(pixels(left), pixels(top), pixels(width), pixels(height));
     control->setFont(font);
@@ -88,6 +109,7 @@ QTRV::QTRV(PortCatalogue catalogue, QWidget* parent) : QWidget(parent) {
     connect(bExit, &QPushButton::clicked, this, &QTRV::bExit_Click);
     connectEditing();
     createSettingsActions();
+    connectUnsentMarks();
     Form_Load();
 }
 
@@ -207,8 +229,20 @@ void QTRV::Form_Load() {
 
 // The box's tooltip names the device its text stands for, so the user can tell the adapters apart.
 void QTRV::showPortDevice(const QString& portText) {
-    const auto number = ReadPortNumber(portText.toStdString());
-    const auto device = number ? MSComm1->catalogue().device(*number) : std::nullopt;
-    pCPort->setToolTip(device ? describePort(*device)
-                              : QStringLiteral("No serial device has this number."));
+    const PortChoice choice = ReadPortChoice(portText.toStdString());
+    switch (choice.kind) {
+    case PortChoice::Kind::Number: {
+        const auto device = MSComm1->catalogue().device(choice.number);
+        pCPort->setToolTip(device ? describePort(*device)
+                                  : QStringLiteral("No serial device has this number."));
+        return;
+    }
+    case PortChoice::Kind::Path:
+        pCPort->setToolTip(
+            describeTypedPath(MSComm1->catalogue(), QString::fromStdString(choice.path)));
+        return;
+    case PortChoice::Kind::Invalid:
+        break;
+    }
+    pCPort->setToolTip(QStringLiteral("Type a port number, COMn or a device path."));
 }

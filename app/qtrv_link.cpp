@@ -3,7 +3,9 @@
 
 #include "indicator_shape.h"
 #include "numbers.h"
+#include "port_selection.h"
 #include "report_receiver.h"
+#include "wire_log.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -29,21 +31,21 @@ QString boxText(float value) {
 
 void QTRV::bOpen_Click() {
     if (MSComm1->isOpen()) {
-        disconnectLink();
+        // The link may be lost while the user answers; then there is nothing left to close.
+        if (settleUnsentChanges(QStringLiteral("disconnecting")) && MSComm1->isOpen()) {
+            disconnectLink();
+        }
     } else {
         connectLink();
     }
 }
 
 void QTRV::connectLink() {
-    const QString portText = pCPort->currentText();
-    const auto portNumber = ReadPortNumber(portText.toStdString());
-    if (!portNumber) {
-        tStatus->setText(
-            QStringLiteral("Cannot open port \"%1\": not a port number.").arg(portText.left(12)));
+    const PortSelection port = SelectPort(*MSComm1, pCPort->currentText());
+    if (!port.ok) {
+        tStatus->setText(port.message);
         return;
     }
-    MSComm1->setCommPort(*portNumber);
     MSComm1->setSettings(kLineSettings);
     MSComm1->setInputLen(kReadAllWaiting);
     MSComm1->setRThreshold(kReceiveThreshold);
@@ -51,8 +53,7 @@ void QTRV::connectLink() {
     const SerialLink::OpenResult opened = MSComm1->open();
     if (!opened.opened) {
         // Nothing else changes: the link stays down and the user can pick another port.
-        tStatus->setText(
-            QStringLiteral("Cannot open port %1: %2.").arg(*portNumber).arg(opened.reason));
+        tStatus->setText(QStringLiteral("Cannot open port %1: %2.").arg(port.name, opened.reason));
         return;
     }
     Shape1->setFillColor(kYellow);
@@ -61,6 +62,18 @@ void QTRV::connectLink() {
     tStatus->setText(QStringLiteral("Waiting for QTRV to respond... check your com port!"));
     // A request the port does not take shows as a lost link, through MSComm1_OnComm.
     MSComm1->output(QByteArray::fromStdString(ReadRequest()));
+}
+
+void QTRV::useWireLog(WireLog* log) {
+    MSComm1->setWireLog(log);
+    // Queued: a reaction that was writing when the log failed still ends with its own message,
+    // and this one follows it.
+    connect(
+        log, &WireLog::stopped, this,
+        [this](const QString& reason) {
+            tStatus->setText(QStringLiteral("Wire log stopped: %1.").arg(reason));
+        },
+        Qt::QueuedConnection);
 }
 
 void QTRV::disconnectLink() {
@@ -111,6 +124,7 @@ void QTRV::HandleInput(const QByteArray& dRecv) {
         tStatus->setText(QStringLiteral("Could not read QTRV's answer; nothing was changed."));
         return;
     }
+    noteControllerValues();
     // Each text set here runs that box's change reaction at once, before the next line.
     tAccel->setText(boxText(m_parameters.Accel));
     tDecel->setText(boxText(m_parameters.Decel));
@@ -128,6 +142,9 @@ void QTRV::HandleInput(const QByteArray& dRecv) {
 }
 
 void QTRV::bExit_Click() {
+    if (!settleUnsentChanges(QStringLiteral("closing"))) {
+        return;
+    }
     if (MSComm1->isOpen()) {
         MSComm1->close();
     }
@@ -136,6 +153,12 @@ void QTRV::bExit_Click() {
 }
 
 void QTRV::closeEvent(QCloseEvent* event) {
+    // Only a close by the window system (title bar, Alt+F4) asks. Exit has asked already and
+    // closed the port; an end of the program (a signal, quit) closes without asking.
+    if (event->spontaneous() && !settleUnsentChanges(QStringLiteral("closing"))) {
+        event->ignore();
+        return;
+    }
     MSComm1->close(); // what was written still goes out first
     event->accept();
 }

@@ -1,6 +1,7 @@
 #include "serial_link.h"
 
 #include "device_check.h"
+#include "wire_log.h"
 
 #include <QDeadlineTimer>
 #include <QHash>
@@ -23,6 +24,11 @@ SerialLink::SerialLink(PortCatalogue catalogue, QObject* parent)
     : QObject(parent), m_catalogue(std::move(catalogue)) {
     connect(&m_port, &QSerialPort::readyRead, this, &SerialLink::dataArrived);
     connect(&m_port, &QSerialPort::errorOccurred, this, &SerialLink::portError);
+    connect(&m_port, &QSerialPort::bytesWritten, this, [this] {
+        if (m_log) {
+            logSent();
+        }
+    });
 }
 
 SerialLink::~SerialLink() {
@@ -65,6 +71,8 @@ bool SerialLink::setSettings(const QString& settings) {
     m_stopBits = stopBits == QLatin1String("1")   ? QSerialPort::OneStop
                  : stopBits == QLatin1String("2") ? QSerialPort::TwoStop
                                                   : QSerialPort::OneAndHalfStop;
+    m_settingsText =
+        QStringLiteral("%1,%2,%3,%4").arg(baud).arg(parity).arg(dataBits).arg(stopBits);
     return true;
 }
 
@@ -85,8 +93,15 @@ SerialLink::OpenResult SerialLink::open() {
     m_port.setStopBits(m_stopBits);
     m_port.setFlowControl(QSerialPort::NoFlowControl);
     m_port.setReadBufferSize(kReceiveBuffer);
+    const std::optional<int> portNumber =
+        m_devicePath.isEmpty() ? std::optional<int>(m_portNumber) : std::nullopt;
     if (m_port.open(QIODevice::ReadWrite)) {
         m_event = CommEvent::None;
+        m_receivedLogged = 0;
+        m_sentUnlogged.clear();
+        if (m_log) {
+            m_log->portOpened(device->path, portNumber, m_settingsText);
+        }
         return {true, {}};
     }
     // Say why in the user's words: the system's view of the device is more precise than Qt's
@@ -95,6 +110,9 @@ SerialLink::OpenResult SerialLink::open() {
     const QString reason =
         state == DeviceState::Available ? m_port.errorString() : DescribeDeviceState(state);
     m_port.clearError();
+    if (m_log) {
+        m_log->portNotOpened(device->path, portNumber, reason);
+    }
     return {false, reason};
 }
 
@@ -102,8 +120,14 @@ bool SerialLink::output(const QByteArray& bytes) {
     if (!m_port.isOpen() || m_port.write(bytes) != bytes.size()) {
         return false;
     }
+    if (m_log) {
+        m_sentUnlogged.append(bytes);
+    }
     // write() only queues; hand the bytes to the system now, so a dead line shows here.
     m_port.flush();
+    if (m_log) {
+        logSent();
+    }
     return m_port.isOpen();
 }
 
@@ -111,7 +135,9 @@ QByteArray SerialLink::input() {
     if (!m_port.isOpen()) {
         return {};
     }
-    return m_inputLen > 0 ? m_port.read(m_inputLen) : m_port.readAll();
+    const QByteArray bytes = m_inputLen > 0 ? m_port.read(m_inputLen) : m_port.readAll();
+    m_receivedLogged = std::max<qint64>(0, m_receivedLogged - bytes.size());
+    return bytes;
 }
 
 void SerialLink::close() {
@@ -131,10 +157,22 @@ void SerialLink::close() {
     // bytes at our speed first. Without flow control this ends after a few milliseconds.
     ::tcdrain(m_port.handle());
 #endif
+    if (m_log) {
+        logSent();
+    }
     m_port.close();
+    logClosed(QStringLiteral("closed"));
 }
 
 void SerialLink::dataArrived() {
+    if (m_log) {
+        // Each arrival once, as the port took it from the system, before anyone reads it.
+        const qint64 waiting = m_port.bytesAvailable();
+        if (waiting > m_receivedLogged) {
+            m_log->received(m_port.peek(waiting).mid(m_receivedLogged));
+            m_receivedLogged = waiting;
+        }
+    }
     if (m_threshold > 0 && m_port.bytesAvailable() >= m_threshold) {
         notify(CommEvent::Receive);
     }
@@ -149,6 +187,7 @@ void SerialLink::portError(QSerialPort::SerialPortError error) {
         // close at the first report, without waiting for bytes that can no longer go out.
         if (m_port.isOpen()) {
             m_port.close();
+            logClosed(QStringLiteral("lost"));
             notify(CommEvent::LinkLost);
         }
         break;
@@ -160,4 +199,24 @@ void SerialLink::portError(QSerialPort::SerialPortError error) {
 void SerialLink::notify(CommEvent event) {
     m_event = event;
     emit onComm();
+}
+
+// What the system has taken of the queued bytes since the last look.
+void SerialLink::logSent() {
+    if (!m_port.isOpen()) {
+        return; // what was still queued never went out
+    }
+    const qint64 taken = m_sentUnlogged.size() - m_port.bytesToWrite();
+    if (taken > 0) {
+        m_log->sent(m_sentUnlogged.left(taken));
+        m_sentUnlogged.remove(0, taken);
+    }
+}
+
+void SerialLink::logClosed(const QString& how) {
+    if (m_log) {
+        m_log->portClosed(how);
+    }
+    m_sentUnlogged.clear();
+    m_receivedLogged = 0;
 }

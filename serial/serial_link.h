@@ -7,6 +7,8 @@
 #include <QSerialPort>
 #include <QString>
 
+class WireLog;
+
 // The window's serial port. It offers exactly what the window needs of a port: a port number,
 // line settings, read length, receive threshold, open, is-open, write, a notification with its
 // kind, read all waiting, and close. Nothing of QSerialPort shows through.
@@ -52,6 +54,11 @@ class SerialLink : public QObject {
     CommEvent commEvent() const { return m_event; }
     const PortCatalogue& catalogue() const { return m_catalogue; }
 
+    // Records every byte the port sends and receives in `log` (kept by the caller), or nothing
+    // when null.
+    void setWireLog(WireLog* log) { m_log = log; }
+    WireLog* wireLog() const { return m_log; }
+
   signals:
     void onComm();
 
@@ -59,6 +66,8 @@ class SerialLink : public QObject {
     void dataArrived();
     void portError(QSerialPort::SerialPortError error);
     void notify(CommEvent event);
+    void logSent();
+    void logClosed(const QString& how);
 
     PortCatalogue m_catalogue;
     QSerialPort m_port;
@@ -71,4 +80,8 @@ class SerialLink : public QObject {
     int m_inputLen = 0;
     int m_threshold = 0;
     CommEvent m_event = CommEvent::None;
+    WireLog* m_log = nullptr;
+    QString m_settingsText = QStringLiteral("9600,N,8,1");
+    qint64 m_receivedLogged = 0; // bytes waiting in the port that the log has seen
+    QByteArray m_sentUnlogged;   // bytes queued that the system has not taken yet
 };

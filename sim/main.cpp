@@ -2,6 +2,7 @@
 // the runtime folder "qtrv", where the tuning utility finds it.
 #include "controller_messages.h"
 #include "simulated_controller.h"
+#include "wire_log.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -60,7 +61,10 @@ int main(int argc, char* argv[]) {
         QStringLiteral("ms"), QStringLiteral("100"));
     const QCommandLineOption version(QStringLiteral("version"),
                                      QStringLiteral("Displays version information."));
-    parser.addOptions({name, settings, fault, hangupAfter, pieceDelay, version});
+    const QCommandLineOption logFile(QStringLiteral("log"),
+                                     QStringLiteral("Append every byte on the line to FILE."),
+                                     QStringLiteral("file"));
+    parser.addOptions({name, settings, fault, hangupAfter, pieceDelay, version, logFile});
     // A mistyped option is a usage error (status 2) with the usage beside it; help and version
     // go to standard output.
     if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
@@ -113,8 +117,20 @@ int main(int argc, char* argv[]) {
     QSocketNotifier stopRequests(signalPipe[0], QSocketNotifier::Read);
     QObject::connect(&stopRequests, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
 
+    WireLog wireLog;
+    if (QString error; parser.isSet(logFile) && !wireLog.open(parser.value(logFile), &error)) {
+        std::fprintf(stderr, "qtrv-sim: cannot open the wire log %s: %s\n",
+                     qPrintable(parser.value(logFile)), qPrintable(error));
+        return 2;
+    }
     QTextStream log(stdout);
+    QObject::connect(&wireLog, &WireLog::stopped, [&log](const QString& reason) {
+        log << "qtrv-sim: wire log stopped: " << reason << Qt::endl;
+    });
     SimulatedController controller(options, log);
+    if (wireLog.isWriting()) {
+        controller.setWireLog(&wireLog);
+    }
     QObject::connect(&controller, &SimulatedController::finished, &app, &QCoreApplication::quit);
     QString error;
     if (!controller.start(&error)) {

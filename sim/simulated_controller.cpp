@@ -3,6 +3,7 @@
 #include "mod_strings.h"
 #include "numbers.h"
 #include "port_catalogue.h"
+#include "wire_log.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,6 +34,9 @@ SimulatedController::SimulatedController(Options options, QTextStream& log, QObj
     : QObject(parent), m_options(std::move(options)), m_log(log) {}
 
 SimulatedController::~SimulatedController() {
+    if (m_wireLog && m_master >= 0) {
+        m_wireLog->portClosed(QStringLiteral("closed"));
+    }
     if (!m_linkPath.isEmpty()) {
         QFile::remove(m_linkPath);
     }
@@ -72,6 +76,10 @@ bool SimulatedController::start(QString* error) {
     m_linkPath = link;
     m_log << "qtrv-sim: virtual port " << link << " -> " << terminal << Qt::endl;
     m_log << "qtrv-sim: settings " << report().trimmed() << Qt::endl;
+    if (m_wireLog) {
+        m_wireLog->portOpened(QStringLiteral("%1 -> %2").arg(link, terminal), std::nullopt,
+                              QStringLiteral("pseudo-terminal, controller's end"));
+    }
 
     m_readable = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
     connect(m_readable, &QSocketNotifier::activated, this, &SimulatedController::readRequests);
@@ -103,6 +111,9 @@ void SimulatedController::readRequests() {
         const auto n = ::read(m_master, buffer, sizeof buffer);
         if (n > 0) {
             m_requests.append(std::string_view(buffer, static_cast<std::size_t>(n)));
+            if (m_wireLog) {
+                m_wireLog->received(QByteArray(buffer, n));
+            }
             continue;
         }
         break; // nothing more now (our own end of the cable keeps the line from hanging up)
@@ -204,6 +215,9 @@ void SimulatedController::writePending() {
         if (n <= 0) {
             break; // the line is full: go on when it has room
         }
+        if (m_wireLog) {
+            m_wireLog->sent(m_pending.left(n));
+        }
         m_pending.remove(0, n);
     }
     m_writable->setEnabled(!m_pending.isEmpty() || m_flooding);
@@ -219,6 +233,9 @@ void SimulatedController::hangUp() {
     m_slave = -1;
     ::close(m_master);
     m_master = -1;
+    if (m_wireLog) {
+        m_wireLog->portClosed(QStringLiteral("hung up"));
+    }
     QFile::remove(m_linkPath);
     m_linkPath.clear();
     emit finished();

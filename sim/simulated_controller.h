@@ -9,6 +9,7 @@
 #include <QTextStream>
 
 class QSocketNotifier;
+class WireLog;
 
 // A QTRV controller on a pseudo-terminal. It answers each read request ("R" and a carriage
 // return) with a report of its settings and takes each save command into them. Faults make it
@@ -41,6 +42,8 @@ class SimulatedController : public QObject {
     bool start(QString* error);
     QString portPath() const { return m_linkPath; }
     QString report() const;
+    // Records what the controller reads and writes on its end of the line (kept by the caller).
+    void setWireLog(WireLog* log) { m_wireLog = log; }
 
   signals:
     void finished(); // the line was hung up
@@ -63,4 +66,5 @@ class SimulatedController : public QObject {
     QSocketNotifier* m_readable = nullptr;
     QSocketNotifier* m_writable = nullptr;
     bool m_flooding = false;
+    WireLog* m_wireLog = nullptr;
 };

@@ -4,11 +4,13 @@
 #include "window_driver.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSerialPort>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -185,30 +187,61 @@ void TestLinkControl::theButtonFollowsThePortNotItsCaption() {
 }
 
 void TestLinkControl::portNumberReadings_data() {
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("text"); // {pty}: the controller's device, {link}: a link to it
     QTest::addColumn<bool>("opens");
     QTest::addColumn<QString>("status");
-    QTest::newRow("1") << "1" << true << kWaiting;
-    QTest::newRow("1 and words") << "1abc" << true << kWaiting;
-    QTest::newRow("blanks first") << "   1" << true << kWaiting;
-    QTest::newRow("1.4") << "1.4" << true << kWaiting;
+    QTest::addColumn<QString>("tooltip");
+    const QString refused = "Cannot open port \"%1\": type a port number, COMn or a device path.";
+    const QString typeOne = "Type a port number, COMn or a device path.";
+    const QString ptyDevice = "{pty} (pseudo-terminal)";
+    QTest::newRow("1") << "1" << true << kWaiting << ptyDevice;
+    QTest::newRow("1 and words") << "1abc" << true << kWaiting << ptyDevice;
+    QTest::newRow("blanks first") << "   1" << true << kWaiting << ptyDevice;
+    QTest::newRow("1.4") << "1.4" << true << kWaiting << ptyDevice;
     QTest::newRow("0.5 to even") << "0.5" << false
-                                 << "Cannot open port 0: no device has that number.";
+                                 << "Cannot open port 0: no device has that number."
+                                 << "No serial device has this number.";
     QTest::newRow("1.5 to even") << "1.5" << false
-                                 << "Cannot open port 2: no device has that number.";
-    QTest::newRow("words") << "abc" << false << "Cannot open port 0: no device has that number.";
-    QTest::newRow("beyond 16 bits")
-        << "99999" << false << "Cannot open port \"99999\": not a port number.";
+                                 << "Cannot open port 2: no device has that number."
+                                 << "No serial device has this number.";
+    QTest::newRow("COM1") << "COM1" << true << kWaiting << ptyDevice;
+    QTest::newRow("com1 with blanks") << "  com1 " << true << kWaiting << ptyDevice;
+    QTest::newRow("COM2, no device")
+        << "COM2" << false << "Cannot open port 2: no device has that number."
+        << "No serial device has this number.";
+    QTest::newRow("device path") << "{pty}" << true << kWaiting << ptyDevice;
+    QTest::newRow("path with blanks") << " {pty} " << true << kWaiting << ptyDevice;
+    QTest::newRow("link, as by-id") << "{link}" << true << kWaiting << "{link} -> " + ptyDevice;
+    QTest::newRow("missing path") << "/nonexistent/ttyUSB9" << false
+                                  << "Cannot open port /nonexistent/ttyUSB9: the device is missing."
+                                  << "No device at /nonexistent/ttyUSB9.";
+    QTest::newRow("not a serial port")
+        << "/dev/null" << false << "Cannot open port /dev/null: it is not a serial port."
+        << "/dev/null (typed path)";
+    QTest::newRow("words") << "abc" << false << refused.arg("abc") << typeOne;
+    QTest::newRow("device name without its folder")
+        << "ttyUSB0" << false << refused.arg("ttyUSB0") << typeOne;
+    QTest::newRow("beyond 16 bits") << "99999" << false << refused.arg("99999") << typeOne;
+    QTest::newRow("60 characters")
+        << QString(60, 'x') << false << refused.arg(QString(40, 'x') + QChar(0x2026)) << typeOne;
 }
 
 void TestLinkControl::portNumberReadings() {
     QFETCH(QString, text);
     QFETCH(bool, opens);
     QFETCH(QString, status);
-    w->pCPort->setEditText(text);
+    QFETCH(QString, tooltip);
+    QTemporaryDir folder;
+    const QString link = folder.filePath("usb-QTRV_Controller-if00-port0");
+    QVERIFY(QFile::link(d->controller().slavePath(), link));
+    auto fill = [&](QString pattern) {
+        return pattern.replace("{pty}", d->controller().slavePath()).replace("{link}", link);
+    };
+    w->pCPort->setEditText(fill(text));
+    QCOMPARE(w->pCPort->toolTip(), fill(tooltip));
     d->click(w->bOpen);
     QCOMPARE(w->MSComm1->isOpen(), opens);
-    QCOMPARE(w->tStatus->text(), status);
+    QCOMPARE(w->tStatus->text(), fill(status));
     QCOMPARE(d->controller().read(100), opens ? QByteArray("R\r") : QByteArray());
 }
 
@@ -327,7 +360,7 @@ void TestLinkControl::ourMessagesFitTheStatusLine_data() {
                           "Cannot open port 16: permission denied (join the dialout group).",
                           "Cannot open port 16: busy, another program holds it.",
                           "Cannot open port 16: no serial hardware behind it.",
-                          "Cannot open port \"123456789012\": not a port number.",
+                          "Wire log stopped: No space left on device.",
                           "Could not read QTRV's answer; nothing was changed.",
                           "Link to QTRV lost. Check the cable and power, then Connect.",
                           "Save not sent: LFB Threshold % is not a number.",
