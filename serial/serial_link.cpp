@@ -3,6 +3,7 @@
 #include "device_check.h"
 
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QHash>
 
 #ifndef Q_OS_WIN
@@ -78,7 +79,16 @@ SerialLink::OpenResult SerialLink::open() {
     if (!device) {
         return {false, QStringLiteral("no device has that number")};
     }
-    m_port.setPortName(device->path);
+    // Check the device as the start-up probe does before touching it: opening something that is
+    // not a serial port, or a port another program holds, is never tried. Qt's own locking would
+    // take an ASCII or binary lock of a live program for stale and remove it.
+    const DeviceState state = CheckDevice(device->path);
+    if (state != DeviceState::Available) {
+        return {false, DescribeDeviceState(state)};
+    }
+    // Open the device itself, not a link to it, so that its lock file carries the device's own
+    // name (LCK..ttyUSB0, LCK..pts_3), where other programs look for it.
+    m_port.setPortName(QFileInfo(device->path).canonicalFilePath());
     m_port.setBaudRate(m_baud);
     m_port.setParity(m_parity);
     m_port.setDataBits(m_dataBits);
@@ -89,13 +99,25 @@ SerialLink::OpenResult SerialLink::open() {
         m_event = CommEvent::None;
         return {true, {}};
     }
-    // Say why in the user's words: the system's view of the device is more precise than Qt's
-    // error code, which calls a busy port a permission problem.
-    const DeviceState state = CheckDevice(device->path);
-    const QString reason =
-        state == DeviceState::Available ? m_port.errorString() : DescribeDeviceState(state);
+    const QSerialPort::SerialPortError error = m_port.error();
     m_port.clearError();
-    return {false, reason};
+    // Say why in the user's words: the system's view of the device now is more precise than
+    // Qt's error code, which calls a busy port a permission problem.
+    const DeviceState now = CheckDevice(device->path);
+    if (now != DeviceState::Available) {
+        return {false, DescribeDeviceState(now)};
+    }
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError:
+        return {false, DescribeDeviceState(DeviceState::Missing)};
+    case QSerialPort::PermissionError:
+        return {false, QStringLiteral("it could not be locked for this program; another program "
+                                      "may be using it")};
+    case QSerialPort::UnsupportedOperationError:
+        return {false, QStringLiteral("it does not take the line settings")};
+    default:
+        return {false, QStringLiteral("the system would not open it")};
+    }
 }
 
 bool SerialLink::output(const QByteArray& bytes) {

@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QTest>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -26,6 +28,10 @@ PtyPair::PtyPair() {
 
 PtyPair::~PtyPair() {
     pullCable();
+}
+
+QString PtyPair::lockFilePath() const {
+    return QStringLiteral("/run/lock/LCK..") + m_slavePath.mid(5).replace(QLatin1Char('/'), '_');
 }
 
 bool PtyPair::write(const QByteArray& bytes) {
@@ -68,6 +74,29 @@ QByteArray PtyPair::read(int milliseconds, int expected) {
         ::poll(&wait, 1, 5);
     }
     return got;
+}
+
+bool PtyPair::waitUntilTaken(int milliseconds) {
+    return waitUntilTaken(m_slave, milliseconds);
+}
+
+bool PtyPair::waitUntilTaken(int terminal, int milliseconds) {
+    // Bytes written at the far end reach this end's input queue a moment later, from a kernel
+    // worker; polling for input first hands them over, so an empty answer means all were read.
+    return QTest::qWaitFor(
+        [terminal] {
+            pollfd input{terminal, POLLIN, 0};
+            return ::poll(&input, 1, 0) == 0;
+        },
+        milliseconds);
+}
+
+int PtyPair::unread() const {
+    pollfd input{m_slave, POLLIN, 0};
+    ::poll(&input, 1, 0); // hands over what is on its way
+    int waiting = 0;
+    ::ioctl(m_slave, TIOCINQ, &waiting);
+    return waiting;
 }
 
 void PtyPair::pullCable() {
