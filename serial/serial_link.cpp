@@ -111,8 +111,7 @@ SerialLink::OpenResult SerialLink::open() {
     case QSerialPort::DeviceNotFoundError:
         return {false, DescribeDeviceState(DeviceState::Missing)};
     case QSerialPort::PermissionError:
-        return {false, QStringLiteral("it could not be locked for this program; another program "
-                                      "may be using it")};
+        return {false, QStringLiteral("it could not be locked, it may be in use")};
     case QSerialPort::UnsupportedOperationError:
         return {false, QStringLiteral("it does not take the line settings")};
     default:

@@ -44,6 +44,7 @@ class TestSerialLink : public QObject {
     void refusesWhatStartUpRejects();
     void aStaleLockIsNoHold_data();
     void aStaleLockIsNoHold();
+    void aLockThatCannotBeTakenIsSaidPlainly();
     void locksUnderTheDeviceName_data();
     void locksUnderTheDeviceName();
     void aPulledCableEndsTheLinkOnce();
@@ -217,6 +218,27 @@ void TestSerialLink::aStaleLockIsNoHold() {
              QCoreApplication::applicationPid());
     link->close();
     QCOMPARE(lock.onDisk(), QByteArray("(gone)"));
+}
+
+void TestSerialLink::aLockThatCannotBeTakenIsSaidPlainly() {
+    PtyPair pty;
+    // A stale binary lock, written a moment ago: the port is free, but Qt's locking takes such a
+    // file for stale only once it is 30 seconds old, and fails with its own words until then.
+    QProcess ended;
+    ended.start("true");
+    QVERIFY(ended.waitForStarted(5000));
+    const qint64 pid = ended.processId();
+    QVERIFY(ended.waitForFinished(5000));
+    const ForeignLock lock(pty.lockFilePath(), "binary", pid);
+    if (!lock.isWritten()) {
+        QSKIP("the lock folder is not writable here, or the port is locked already");
+    }
+    SerialLink link(PortCatalogue({{pty.slavePath(), "pty"}}));
+    link.setCommPort(1);
+    const SerialLink::OpenResult result = link.open();
+    QVERIFY(!result.opened);
+    QCOMPARE(result.reason, QString("it could not be locked, it may be in use"));
+    QCOMPARE(lock.onDisk(), lock.content());
 }
 
 void TestSerialLink::locksUnderTheDeviceName_data() {

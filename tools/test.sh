@@ -97,7 +97,7 @@ leak_check_bites() {
         echo "the leak probe passed: the leak suppressions hide the project's own leaks"
         return 1
     fi
-    grep -q 'SerialLink::SerialLink' "$log" || {
+    grep -q 'forgetSettings' "$log" || {
         cat "$log"
         echo "the leak probe failed without reporting its leak"
         return 1
