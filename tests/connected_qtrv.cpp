@@ -25,5 +25,8 @@ int main(int argc, char* argv[]) {
         }
     }
     QTimer::singleShot(0, &window, [&window] { QTest::mouseClick(window.bOpen, Qt::LeftButton); });
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    // A stop signal ends the event loop without closing the window: closing may ask the user a
+    // question, and nobody is there to answer it. Exit status 3 says the window was closed.
+    return window.isVisible() ? code : 3;
 }
