@@ -3,6 +3,7 @@
 #include "indicator_shape.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSysInfo>
@@ -77,7 +78,10 @@ bool WindowDriver::connectWithReport(const QByteArray& report) {
 
 QByteArray WindowDriver::save() {
     click(m_window->bSave);
-    return m_controller->read(2000, 57); // a save command is 57 bytes
+    // The window hands a save to the system inside the click: once it says the save went out,
+    // wait for its 57 bytes; otherwise whatever it wrote is at the far end already.
+    const bool sent = m_window->tStatus->text() == QLatin1String("Save was successful!");
+    return m_controller->read(sent ? 2000 : 0, sent ? 57 : 0);
 }
 
 QByteArray WindowDriver::report(const QString& fields) {
