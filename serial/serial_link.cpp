@@ -81,14 +81,17 @@ SerialLink::OpenResult SerialLink::open() {
     }
     // Check the device as the start-up probe does before touching it: opening something that is
     // not a serial port, or a port another program holds, is never tried. Qt's own locking would
-    // take an ASCII or binary lock of a live program for stale and remove it.
+    // take the common ASCII lock of a live program, or any lock it cannot read once it is 30
+    // seconds old, for stale and remove it.
     const DeviceState state = CheckDevice(device->path);
     if (state != DeviceState::Available) {
         return {false, DescribeDeviceState(state)};
     }
     // Open the device itself, not a link to it, so that its lock file carries the device's own
-    // name (LCK..ttyUSB0, LCK..pts_3), where other programs look for it.
-    m_port.setPortName(QFileInfo(device->path).canonicalFilePath());
+    // name (LCK..ttyUSB0, LCK..pts_3), where other programs look for it. (Windows device names
+    // such as \\.\COM3 have no canonical path and are used as they are.)
+    const QString canonical = QFileInfo(device->path).canonicalFilePath();
+    m_port.setPortName(canonical.isEmpty() ? device->path : canonical);
     m_port.setBaudRate(m_baud);
     m_port.setParity(m_parity);
     m_port.setDataBits(m_dataBits);
