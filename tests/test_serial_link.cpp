@@ -3,7 +3,6 @@
 #include "serial_link.h"
 #include "window_driver.h"
 
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSerialPort>
@@ -254,16 +253,15 @@ void TestSerialLink::locksUnderTheDeviceName() {
     QVERIFY(folder.isValid());
     const QString link = folder.filePath(QString(nameLength, 'a'));
     QVERIFY(QFile::link(pty.slavePath(), link));
-    const QStringList locksBefore = QDir("/run/lock").entryList(QDir::Files);
     SerialLink port(PortCatalogue({{link, "virtual"}}));
     port.setCommPort(1);
     const SerialLink::OpenResult result = port.open();
     QVERIFY2(result.opened, qPrintable(result.reason));
-    QStringList locksNew = QDir("/run/lock").entryList(QDir::Files);
-    for (const QString& before : locksBefore) {
-        locksNew.removeOne(before);
-    }
-    QCOMPARE(locksNew, QStringList{QFileInfo(pty.lockFilePath()).fileName()});
+    QFile lock(pty.lockFilePath());
+    QVERIFY(lock.open(QIODevice::ReadOnly));
+    QCOMPARE(lock.readLine().trimmed().toLongLong(), QCoreApplication::applicationPid());
+    // and none under the link's own path, where older versions put it
+    QVERIFY(!QFile::exists("/run/lock/LCK.." + QString(link).replace('/', '_')));
     QVERIFY(port.output("R\r"));
     QCOMPARE(pty.read(2000, 2), QByteArray("R\r"));
     port.close();
