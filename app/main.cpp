@@ -1,5 +1,6 @@
 #include "command_line.h"
 #include "qtrv.h"
+#include "stop_signals.h"
 #include "wire_log.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QApplication app(argc, argv);
+    const StopSignals stopSignals; // ended by the system: leave as Exit does, link closed
     QApplication::setApplicationName(QStringLiteral("qtrv"));
     QApplication::setDesktopFileName(QStringLiteral("example.qtrv.TuningUtility"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/example.qtrv.TuningUtility.png")));

@@ -3,7 +3,9 @@
 #include <QFile>
 
 #include <QFileInfo>
+
 #include <algorithm>
+#include <cstring>
 
 #ifdef Q_OS_WIN
 #include "windows_device.h"
@@ -60,9 +62,10 @@ bool hasHardware(dev_t device) {
     return type.readAll().trimmed() != "0";
 }
 
-// Serial programs, Qt's QSerialPort among them, leave LCK..<name> in the lock folder while they
-// hold a port: /dev/ttyUSB0 gives LCK..ttyUSB0, /run/user/1000/qtrv/sim gives
-// LCK.._run_user_1000_qtrv_sim. The file holds the owner's process id.
+// Serial programs leave LCK..<name> in the lock folder while they hold a port, <name> being the
+// device's path without "/dev/" and with "/" as "_": /dev/ttyUSB0 gives LCK..ttyUSB0, /dev/pts/3
+// gives LCK..pts_3. A port opened through a link was locked under the link's path by older
+// programs: /run/user/1000/qtrv/sim gives LCK.._run_user_1000_qtrv_sim.
 QString lockFileName(QString path) {
     if (path.startsWith(QLatin1String("/dev/"))) {
         path.remove(0, 5);
@@ -70,19 +73,31 @@ QString lockFileName(QString path) {
     return QStringLiteral("LCK..") + path.replace(QLatin1Char('/'), QLatin1Char('_'));
 }
 
-// A live lock: its holder's pid, or -1 when the lock is there but its holder cannot be told;
-// 0 when there is no live lock.
+// The process id a lock file names, in the forms serial programs write: ten characters and a
+// newline ("      1234\n", the common form), Qt's own "1234\nappname\nhostname\n", or the pid
+// as a binary int (some old programs). 0 when it names none.
+qint64 lockOwner(const QByteArray& content) {
+    if (content.size() == qsizetype(sizeof(qint32)) && content.contains('\0')) {
+        qint32 pid = 0; // a pid never reaches 2^24, so its binary form always holds a zero byte
+        std::memcpy(&pid, content.constData(), sizeof pid);
+        return std::max<qint64>(pid, 0);
+    }
+    const QList<QByteArray> lines = content.split('\n');
+    bool isNumber = false;
+    const qint64 pid = lines.value(0).trimmed().toLongLong(&isNumber);
+    return isNumber && pid > 0 ? pid : 0;
+}
+
+// A live lock: its holder's pid, or -1 when a lock is there but its holder cannot be told; 0
+// when there is no live lock. A lock whose holder no longer runs is stale: the port is free, and
+// opening it clears the lock through the usual locking.
 qint64 liveLockHolder(const QString& lockPath) {
     QFile lock(lockPath);
     if (!lock.open(QIODevice::ReadOnly)) {
         return lock.exists() ? -1 : 0; // present but unreadable: assume its owner is alive
     }
-    bool isNumber = false;
-    const qint64 pid = QString::fromLatin1(lock.read(64))
-                           .section(QLatin1Char('\n'), 0, 0)
-                           .trimmed()
-                           .toLongLong(&isNumber);
-    if (!isNumber || pid <= 0) {
+    const qint64 pid = lockOwner(lock.read(128));
+    if (pid <= 0) {
         return -1;
     }
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM ? pid : 0;

@@ -4,6 +4,7 @@
 #include "wire_log.h"
 
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QHash>
 
 #ifndef Q_OS_WIN
@@ -17,6 +18,24 @@ namespace {
 constexpr qint64 kReceiveBuffer = 1024;
 // How long closing may wait for queued bytes to reach the system.
 constexpr int kDrainMilliseconds = 1000;
+
+// Why a device did not open, in plain words; never the toolkit's own text.
+QString openFailureReason(const QString& path, QSerialPort::SerialPortError error) {
+    const DeviceState now = CheckDevice(path);
+    if (now != DeviceState::Available) {
+        return DescribeDeviceState(now);
+    }
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError:
+        return DescribeDeviceState(DeviceState::Missing);
+    case QSerialPort::PermissionError:
+        return QStringLiteral("it could not be locked, it may be in use");
+    case QSerialPort::UnsupportedOperationError:
+        return QStringLiteral("it does not take the line settings");
+    default:
+        return QStringLiteral("the system would not open it");
+    }
+}
 
 } // namespace
 
@@ -86,15 +105,27 @@ SerialLink::OpenResult SerialLink::open() {
     if (!device) {
         return {false, QStringLiteral("no device has that number")};
     }
-    m_port.setPortName(device->path);
+    // Check the device as the start-up probe does before touching it: opening something that is
+    // not a serial port, or a port another program holds, is never tried. Qt's own locking would
+    // take the common ASCII lock of a live program, or any lock it cannot read once it is 30
+    // seconds old, for stale and remove it.
+    const std::optional<int> portNumber =
+        m_devicePath.isEmpty() ? std::optional<int>(m_portNumber) : std::nullopt;
+    const DeviceState state = CheckDevice(device->path);
+    if (state != DeviceState::Available) {
+        return notOpened(device->path, portNumber, DescribeDeviceState(state));
+    }
+    // Open the device itself, not a link to it, so that its lock file carries the device's own
+    // name (LCK..ttyUSB0, LCK..pts_3), where other programs look for it. (Windows device names
+    // such as \\.\COM3 have no canonical path and are used as they are.)
+    const QString canonical = QFileInfo(device->path).canonicalFilePath();
+    m_port.setPortName(canonical.isEmpty() ? device->path : canonical);
     m_port.setBaudRate(m_baud);
     m_port.setParity(m_parity);
     m_port.setDataBits(m_dataBits);
     m_port.setStopBits(m_stopBits);
     m_port.setFlowControl(QSerialPort::NoFlowControl);
     m_port.setReadBufferSize(kReceiveBuffer);
-    const std::optional<int> portNumber =
-        m_devicePath.isEmpty() ? std::optional<int>(m_portNumber) : std::nullopt;
     if (m_port.open(QIODevice::ReadWrite)) {
         m_event = CommEvent::None;
         m_receivedLogged = 0;
@@ -104,14 +135,17 @@ SerialLink::OpenResult SerialLink::open() {
         }
         return {true, {}};
     }
-    // Say why in the user's words: the system's view of the device is more precise than Qt's
-    // error code, which calls a busy port a permission problem.
-    const DeviceState state = CheckDevice(device->path);
-    const QString reason =
-        state == DeviceState::Available ? m_port.errorString() : DescribeDeviceState(state);
+    const QSerialPort::SerialPortError error = m_port.error();
     m_port.clearError();
+    // Say why in the user's words: the system's view of the device now is more precise than
+    // Qt's error code, which calls a busy port a permission problem.
+    return notOpened(device->path, portNumber, openFailureReason(device->path, error));
+}
+
+SerialLink::OpenResult SerialLink::notOpened(const QString& device, std::optional<int> portNumber,
+                                             const QString& reason) {
     if (m_log) {
-        m_log->portNotOpened(device->path, portNumber, reason);
+        m_log->portNotOpened(device, portNumber, reason);
     }
     return {false, reason};
 }

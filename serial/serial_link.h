@@ -63,6 +63,8 @@ class SerialLink : public QObject {
     void onComm();
 
   private:
+    OpenResult notOpened(const QString& device, std::optional<int> portNumber,
+                         const QString& reason);
     void dataArrived();
     void portError(QSerialPort::SerialPortError error);
     void notify(CommEvent event);

@@ -2,25 +2,19 @@
 // the runtime folder "qtrv", where the tuning utility finds it.
 #include "controller_messages.h"
 #include "simulated_controller.h"
+#include "stop_signals.h"
 #include "wire_log.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QSocketNotifier>
+#include <QRegularExpression>
 
-#include <csignal>
+#include <algorithm>
 #include <cstdio>
-#include <unistd.h>
+#include <optional>
 #include <vector>
 
 namespace {
-
-int signalPipe[2] = {-1, -1};
-
-void onSignal(int) {
-    const char byte = 1;
-    [[maybe_unused]] const auto n = ::write(signalPipe[1], &byte, 1);
-}
 
 bool readSettings(const QString& text, TuningParameters& settings) {
     std::vector<std::string> parts;
@@ -28,6 +22,23 @@ bool readSettings(const QString& text, TuningParameters& settings) {
         parts.push_back(part.toStdString());
     }
     return ReadSettings(parts, settings);
+}
+
+// A virtual port's name is a plain file name in the runtime folder, never a path out of it.
+bool isPlainName(const QString& name) {
+    return !name.isEmpty() && name.size() <= 64 && name != QLatin1String(".") &&
+           name != QLatin1String("..") && !name.contains(QLatin1Char('/')) &&
+           std::all_of(name.begin(), name.end(), [](QChar c) { return c.isPrint(); });
+}
+
+// A whole number from `low` to `high`, written in digits only.
+std::optional<int> wholeNumber(const QString& text, int low, int high) {
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
+    if (!digits.match(text).hasMatch()) {
+        return std::nullopt;
+    }
+    const int value = text.toInt();
+    return value >= low && value <= high ? std::optional(value) : std::nullopt;
 }
 
 } // namespace
@@ -94,6 +105,11 @@ int main(int argc, char* argv[]) {
         {QStringLiteral("flood"), SimulatedController::Fault::Flood}};
     SimulatedController::Options options;
     options.name = parser.value(name);
+    if (!isPlainName(options.name)) {
+        std::fprintf(stderr, "qtrv-sim: --name takes a plain name of 1 to 64 printable characters, "
+                             "without '/' and other than . and ..\n");
+        return 2;
+    }
     if (!faults.contains(parser.value(fault))) {
         std::fprintf(stderr, "qtrv-sim: unknown fault %s\n", qPrintable(parser.value(fault)));
         return 2;
@@ -104,18 +120,25 @@ int main(int argc, char* argv[]) {
                              "switches\n");
         return 2;
     }
-    options.hangupAfterMs = qRound(parser.value(hangupAfter).toDouble() * 1000);
-    options.pieceDelayMs = parser.value(pieceDelay).toInt();
+    constexpr int kDaySeconds = 24 * 60 * 60;
+    const auto hangupSeconds = wholeNumber(parser.value(hangupAfter), 0, kDaySeconds);
+    if (!hangupSeconds) {
+        std::fprintf(stderr, "qtrv-sim: --hangup-after takes whole seconds from 0 to %d\n",
+                     kDaySeconds);
+        return 2;
+    }
+    options.hangupAfterMs = *hangupSeconds * 1000;
+    constexpr int kLongestPieceDelay = 60 * 1000;
+    const auto pieceDelayMs = wholeNumber(parser.value(pieceDelay), 0, kLongestPieceDelay);
+    if (!pieceDelayMs) {
+        std::fprintf(stderr, "qtrv-sim: --piece-delay takes whole milliseconds from 0 to %d\n",
+                     kLongestPieceDelay);
+        return 2;
+    }
+    options.pieceDelayMs = *pieceDelayMs;
 
     // Ctrl-C and kill end the event loop, so the virtual port is removed on the way out.
-    if (::pipe(signalPipe) != 0) {
-        return 1;
-    }
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
-    std::signal(SIGHUP, onSignal);
-    QSocketNotifier stopRequests(signalPipe[0], QSocketNotifier::Read);
-    QObject::connect(&stopRequests, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+    const StopSignals stopSignals;
 
     WireLog wireLog;
     if (QString error; parser.isSet(logFile) && !wireLog.open(parser.value(logFile), &error)) {

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -37,9 +38,7 @@ SimulatedController::~SimulatedController() {
     if (m_wireLog && m_master >= 0) {
         m_wireLog->portClosed(QStringLiteral("closed"));
     }
-    if (!m_linkPath.isEmpty()) {
-        QFile::remove(m_linkPath);
-    }
+    removeOwnLink();
     if (m_slave >= 0) {
         ::close(m_slave);
     }
@@ -68,12 +67,25 @@ bool SimulatedController::start(QString* error) {
         return false;
     }
     const QString link = folder + QLatin1Char('/') + m_options.name;
-    QFile::remove(link);
+    const QFileInfo existing(link);
+    if (existing.exists() || existing.isSymLink()) {
+        // Only a link whose pseudo-terminal has gone (its simulator ended without tidying up)
+        // is ours to replace; anything else belongs to someone still using it.
+        if (!existing.isSymLink() || existing.exists()) {
+            *error = QStringLiteral("the virtual port %1 is in use (it leads to %2): stop the "
+                                    "simulator that published it, or remove the link if none "
+                                    "runs, or choose another --name")
+                         .arg(link, existing.isSymLink() ? existing.symLinkTarget() : link);
+            return false;
+        }
+        QFile::remove(link);
+    }
     if (!QFile::link(terminal, link)) {
         *error = QStringLiteral("cannot publish %1").arg(link);
         return false;
     }
     m_linkPath = link;
+    m_terminal = terminal;
     m_log << "qtrv-sim: virtual port " << link << " -> " << terminal << Qt::endl;
     m_log << "qtrv-sim: settings " << report().trimmed() << Qt::endl;
     if (m_wireLog) {
@@ -201,6 +213,7 @@ void SimulatedController::send(const QByteArray& bytes) {
         m_pending.append(bytes);
     }
     writePending();
+    m_log << "qtrv-sim: sent " << bytes.size() << " bytes" << Qt::endl;
 }
 
 void SimulatedController::writePending() {
@@ -236,7 +249,14 @@ void SimulatedController::hangUp() {
     if (m_wireLog) {
         m_wireLog->portClosed(QStringLiteral("hung up"));
     }
-    QFile::remove(m_linkPath);
-    m_linkPath.clear();
+    removeOwnLink();
     emit finished();
+}
+
+void SimulatedController::removeOwnLink() {
+    // Another simulator may have published its own port under the name meanwhile.
+    if (!m_linkPath.isEmpty() && QFileInfo(m_linkPath).symLinkTarget() == m_terminal) {
+        QFile::remove(m_linkPath);
+    }
+    m_linkPath.clear();
 }

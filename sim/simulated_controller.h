@@ -55,12 +55,14 @@ class SimulatedController : public QObject {
     void send(const QByteArray& bytes);
     void writePending();
     void hangUp();
+    void removeOwnLink();
 
     Options m_options;
     QTextStream& m_log;
     int m_master = -1;
     int m_slave = -1;
     QString m_linkPath;
+    QString m_terminal;      // the pseudo-terminal m_linkPath leads to
     ReportFramer m_requests; // requests, cut into lines
     QByteArray m_pending;    // bytes waiting for room on the line
     QSocketNotifier* m_readable = nullptr;

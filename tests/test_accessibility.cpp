@@ -90,7 +90,7 @@ void TestAccessibility::run(WindowDriver& d, Step step) {
         return;
     case Step::Unreadable:
         QVERIFY(d.controller().write(WindowDriver::report("x,1,2,3,4,5,6,yes,0,0")));
-        QVERIFY(d.controller().waitUntilRead(5000));
+        QVERIFY(d.controller().waitUntilTaken(5000));
         return;
     case Step::Edit:
         d.click(w.bTPS);

@@ -300,7 +300,8 @@ void TestEditing::theWholeEditWithTheKeyboard() {
     QTest::keyClick(w->bSave, Qt::Key_Space);
     QStringList fields = kReportedFields;
     fields[0] = "00150";
-    QCOMPARE(d->controller().read(300), command(fields));
+    const QByteArray expected = command(fields);
+    QCOMPARE(d->controller().read(2000, expected.size()), expected);
 }
 
 QTEST_MAIN(TestEditing)

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 namespace {
 
 const QString kWaiting = "Waiting for QTRV to respond... check your com port!";
@@ -38,6 +40,8 @@ class TestLinkControl : public QObject {
     void portNumberReadings_data();
     void portNumberReadings();
     void aPortThatWillNotOpenChangesOnlyTheStatus();
+    void aLockOfAnotherProgramIsLeftAlone_data();
+    void aLockOfAnotherProgramIsLeftAlone();
     void anUnreadableAnswerChangesNothing_data();
     void anUnreadableAnswerChangesNothing();
     void aPulledCableShowsTheLinkLost_data();
@@ -82,7 +86,8 @@ void TestLinkControl::connectShowsWaitingAndSendsOnlyTheRequest() {
     QVERIFY(w->MSComm1->isOpen());
     verifyLook(QTRV::kYellow, "Disconnect", false);
     QCOMPARE(w->tStatus->text(), kWaiting);
-    QCOMPARE(d->controller().read(200), QByteArray()); // nothing more
+    d->click(w->bOpen); // Disconnect: what was written is on the line once the port closes
+    QCOMPARE(d->controller().read(0), QByteArray()); // nothing more
 }
 
 void TestLinkControl::aReportConnects() {
@@ -102,7 +107,7 @@ void TestLinkControl::fortyEightCharactersDoNothing() {
     QCOMPARE(d->connectLink(), QByteArray("R\r"));
     const QByteArray report = WindowDriver::typicalReport(); // 57 characters
     d->controller().write(report.left(48));
-    QTest::qWait(200);
+    QVERIFY(d->controller().waitUntilTaken(2000));
     QCOMPARE(w->Shape1->fillColor(), QTRV::kYellow);
     QCOMPARE(w->tStatus->text(), kWaiting);
     d->controller().write(report.mid(48));
@@ -173,7 +178,8 @@ void TestLinkControl::textAfterDisconnectIsNeverRead() {
     QCOMPARE(d->connectLink(), QByteArray("R\r"));
     d->click(w->bOpen);
     d->controller().write(WindowDriver::typicalReport());
-    QTest::qWait(200);
+    QCoreApplication::processEvents();
+    QCOMPARE(d->controller().unread(), WindowDriver::typicalReport().size()); // nobody took it
     QCOMPARE(w->Shape1->fillColor(), QTRV::kRed);
     QVERIFY(w->tAccel->text().isEmpty());
 }
@@ -242,7 +248,7 @@ void TestLinkControl::portNumberReadings() {
     d->click(w->bOpen);
     QCOMPARE(w->MSComm1->isOpen(), opens);
     QCOMPARE(w->tStatus->text(), fill(status));
-    QCOMPARE(d->controller().read(100), opens ? QByteArray("R\r") : QByteArray());
+    QCOMPARE(d->controller().read(opens ? 2000 : 0, 2), opens ? QByteArray("R\r") : QByteArray());
 }
 
 void TestLinkControl::aPortThatWillNotOpenChangesOnlyTheStatus() {
@@ -273,6 +279,28 @@ void TestLinkControl::aPortThatWillNotOpenChangesOnlyTheStatus() {
     QVERIFY(!w->MSComm1->isOpen());
     QCOMPARE(snapshot(), before);
     QCOMPARE(w->tStatus->text(), QString("Cannot open port 1: busy, another program holds it."));
+}
+
+void TestLinkControl::aLockOfAnotherProgramIsLeftAlone_data() {
+    QTest::addColumn<QString>("format");
+    QTest::newRow("ten characters and a newline") << "ascii";
+    QTest::newRow("binary pid") << "binary";
+    QTest::newRow("Qt's lock file") << "qt";
+}
+
+void TestLinkControl::aLockOfAnotherProgramIsLeftAlone() {
+    QFETCH(QString, format);
+    // The program that started the test runs as long as the test does.
+    const ForeignLock lock(d->controller().lockFilePath(), format, ::getppid());
+    if (!lock.isWritten()) {
+        QSKIP("the lock folder is not writable here, or the port is locked already");
+    }
+    d->click(w->bOpen);
+    QCOMPARE(w->tStatus->text(), QString("Cannot open port 1: busy, another program holds it."));
+    QVERIFY(!w->MSComm1->isOpen());
+    QCOMPARE(w->Shape1->fillColor(), QTRV::kRed);
+    QCOMPARE(lock.onDisk(), lock.content()); // neither rewritten nor removed
+    QCOMPARE(d->controller().read(0), QByteArray());
 }
 
 void TestLinkControl::anUnreadableAnswerChangesNothing_data() {
@@ -322,7 +350,9 @@ void TestLinkControl::aPulledCableShowsTheLinkLost() {
     QSignalSpy notifications(w->MSComm1, &SerialLink::onComm);
     d->controller().pullCable();
     QTRY_VERIFY_WITH_TIMEOUT(!w->MSComm1->isOpen(), 2000);
-    QTest::qWait(200);
+    // A port left open would report the hang-up again at every turn of the event loop.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
     QCOMPARE(notifications.count(), 1); // closed at once: no storm of errors
     verifyLook(QTRV::kRed, "Connect", false);
     QCOMPARE(w->tStatus->text(),
@@ -332,7 +362,6 @@ void TestLinkControl::aPulledCableShowsTheLinkLost() {
 void TestLinkControl::pickingAnotherPortWhileOpenChangesNothing() {
     QCOMPARE(d->connectLink(), QByteArray("R\r"));
     w->pCPort->setEditText("7");
-    QTest::qWait(50);
     QVERIFY(w->MSComm1->isOpen());
     QCOMPARE(w->MSComm1->commPort(), qint16(1));
     d->controller().write(WindowDriver::typicalReport());
@@ -345,7 +374,7 @@ void TestLinkControl::exitClosesThePortAfterSending() {
     d->click(w->bExit);
     QVERIFY(!w->MSComm1->isOpen());
     QVERIFY(!w->isVisible());
-    QCOMPARE(d->controller().read(300).size(), 57);
+    QCOMPARE(d->controller().read(0).size(), 57); // on the line once the window has closed
 }
 
 void TestLinkControl::closingTheWindowClosesThePort() {
@@ -361,6 +390,10 @@ void TestLinkControl::ourMessagesFitTheStatusLine_data() {
                           "Cannot open port 16: busy, another program holds it.",
                           "Cannot open port 16: no serial hardware behind it.",
                           "Wire log stopped: No space left on device.",
+                          "Cannot open port 16: it is not a serial port.",
+                          "Cannot open port 16: it could not be locked, it may be in use.",
+                          "Cannot open port 16: it does not take the line settings.",
+                          "Cannot open port 16: the system would not open it.",
                           "Could not read QTRV's answer; nothing was changed.",
                           "Link to QTRV lost. Check the cable and power, then Connect.",
                           "Save not sent: LFB Threshold % is not a number.",

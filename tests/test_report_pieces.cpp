@@ -175,7 +175,7 @@ void TestReportPieces::takesReportsCutAnywhere() {
     QVERIFY(quiet);
     for (const Piece& piece : pieces) {
         QVERIFY(d->controller().write(piece.bytes));
-        QVERIFY(d->controller().waitUntilRead(5000));
+        QVERIFY(d->controller().waitUntilTaken(5000));
         if (piece.quiet) {
             QVERIFY(QTest::qWaitFor([&] { return !quiet->isActive(); }, 5000));
         }
@@ -191,7 +191,7 @@ void TestReportPieces::takesReportsCutAnywhere() {
 void TestReportPieces::nothingIsHeldAcrossConnect() {
     QCOMPARE(d->connectLink(), QByteArray("R\r"));
     QVERIFY(d->controller().write(kA + kB.left(52)));
-    QVERIFY(d->controller().waitUntilRead(5000));
+    QVERIFY(d->controller().waitUntilTaken(5000));
     verifyShown(Shown::ReportA);
     QCOMPARE(receiver->held(), std::size_t(52));
     d->click(w->bOpen);
@@ -200,7 +200,7 @@ void TestReportPieces::nothingIsHeldAcrossConnect() {
     // A new link starts afresh: the old half would spoil this report.
     QCOMPARE(d->connectLink(), QByteArray("R\r"));
     QVERIFY(d->controller().write(kB));
-    QVERIFY(d->controller().waitUntilRead(5000));
+    QVERIFY(d->controller().waitUntilTaken(5000));
     verifyShown(Shown::ReportB);
 }
 

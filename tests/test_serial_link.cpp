@@ -1,10 +1,13 @@
 // The serial layer over a real pseudo-terminal: settings, the receive threshold, the read
 // buffer, writing, closing, open failures and a line that dies.
-#include "pty_pair.h"
 #include "serial_link.h"
+#include "window_driver.h"
 
+#include <QFile>
+#include <QProcess>
 #include <QSerialPort>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -36,6 +39,13 @@ class TestSerialLink : public QObject {
     void closeSendsWhatIsQueued();
     void writeOnAClosedPortIsRefused();
     void explainsWhyAPortDoesNotOpen();
+    void refusesWhatStartUpRejects_data();
+    void refusesWhatStartUpRejects();
+    void aStaleLockIsNoHold_data();
+    void aStaleLockIsNoHold();
+    void aLockThatCannotBeTakenIsSaidPlainly();
+    void locksUnderTheDeviceName_data();
+    void locksUnderTheDeviceName();
     void aPulledCableEndsTheLinkOnce();
 };
 
@@ -77,7 +87,7 @@ void TestSerialLink::notifiesAtTheThreshold() {
     QVERIFY(link);
     QSignalSpy notified(link.get(), &SerialLink::onComm);
     pty.write(QByteArray(48, 'a'));
-    QTest::qWait(150);
+    QVERIFY(pty.waitUntilTaken(2000));
     QCOMPARE(notified.count(), 0);
     pty.write("bc");
     QVERIFY(notified.wait(1000));
@@ -112,7 +122,9 @@ void TestSerialLink::writesExactlyTheBytes() {
     auto link = openLink(pty);
     QVERIFY(link);
     QVERIFY(link->output("R\r"));
-    QCOMPARE(pty.read(300), QByteArray("R\r"));
+    QCOMPARE(pty.read(2000, 2), QByteArray("R\r"));
+    link->close(); // everything written is on the line now
+    QCOMPARE(pty.read(0), QByteArray());
 }
 
 void TestSerialLink::closeSendsWhatIsQueued() {
@@ -123,7 +135,7 @@ void TestSerialLink::closeSendsWhatIsQueued() {
     QVERIFY(link->output(command));
     link->close();
     QVERIFY(!link->isOpen());
-    QCOMPARE(pty.read(300), command);
+    QCOMPARE(pty.read(0), command); // at the far end once close() has returned
 }
 
 void TestSerialLink::writeOnAClosedPortIsRefused() {
@@ -132,7 +144,7 @@ void TestSerialLink::writeOnAClosedPortIsRefused() {
     QVERIFY(link);
     link->close();
     QVERIFY(!link->output("R\r"));
-    QCOMPARE(pty.read(100), QByteArray());
+    QCOMPARE(pty.read(0), QByteArray());
 }
 
 void TestSerialLink::explainsWhyAPortDoesNotOpen() {
@@ -156,6 +168,106 @@ void TestSerialLink::explainsWhyAPortDoesNotOpen() {
     QVERIFY(link.open().opened);
 }
 
+void TestSerialLink::refusesWhatStartUpRejects_data() {
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a pseudo-terminal master") << "/dev/ptmx"
+                                              << "it is not a serial port";
+    QTest::newRow("null device") << "/dev/null"
+                                 << "it is not a serial port";
+    QTest::newRow("a folder") << "/dev"
+                              << "it is not a serial port";
+    QTest::newRow("nothing there") << "/dev/ttyQTRVnone"
+                                   << "the device is missing";
+}
+
+void TestSerialLink::refusesWhatStartUpRejects() {
+    QFETCH(QString, device);
+    QFETCH(QString, reason);
+    SerialLink link(PortCatalogue({{device, "test"}}));
+    link.setCommPort(1);
+    const SerialLink::OpenResult result = link.open();
+    QVERIFY(!result.opened);
+    QCOMPARE(result.reason, reason);
+    QVERIFY(!link.isOpen());
+}
+
+void TestSerialLink::aStaleLockIsNoHold_data() {
+    QTest::addColumn<QString>("format");
+    QTest::newRow("ten characters and a newline") << "ascii";
+    QTest::newRow("Qt's lock file") << "qt";
+}
+
+void TestSerialLink::aStaleLockIsNoHold() {
+    QFETCH(QString, format);
+    PtyPair pty;
+    // A process that has ended: its lock is stale, and the usual locking clears it.
+    QProcess ended;
+    ended.start("true");
+    QVERIFY(ended.waitForStarted(5000));
+    const qint64 pid = ended.processId();
+    QVERIFY(ended.waitForFinished(5000));
+    const ForeignLock lock(pty.lockFilePath(), format, pid);
+    if (!lock.isWritten()) {
+        QSKIP("the lock folder is not writable here, or the port is locked already");
+    }
+    auto link = openLink(pty);
+    QVERIFY(link);
+    QCOMPARE(lock.onDisk().split('\n').value(0).trimmed().toLongLong(),
+             QCoreApplication::applicationPid());
+    link->close();
+    QCOMPARE(lock.onDisk(), QByteArray("(gone)"));
+}
+
+void TestSerialLink::aLockThatCannotBeTakenIsSaidPlainly() {
+    PtyPair pty;
+    // A stale binary lock, written a moment ago: the port is free, but Qt's locking takes such a
+    // file for stale only once it is 30 seconds old, and fails with its own words until then.
+    QProcess ended;
+    ended.start("true");
+    QVERIFY(ended.waitForStarted(5000));
+    const qint64 pid = ended.processId();
+    QVERIFY(ended.waitForFinished(5000));
+    const ForeignLock lock(pty.lockFilePath(), "binary", pid);
+    if (!lock.isWritten()) {
+        QSKIP("the lock folder is not writable here, or the port is locked already");
+    }
+    SerialLink link(PortCatalogue({{pty.slavePath(), "pty"}}));
+    link.setCommPort(1);
+    const SerialLink::OpenResult result = link.open();
+    QVERIFY(!result.opened);
+    QCOMPARE(result.reason, QString("it could not be locked, it may be in use"));
+    QCOMPARE(lock.onDisk(), lock.content());
+}
+
+void TestSerialLink::locksUnderTheDeviceName_data() {
+    QTest::addColumn<int>("nameLength");
+    QTest::newRow("a virtual port") << 3;
+    QTest::newRow("a link name too long for a lock file") << 250;
+}
+
+void TestSerialLink::locksUnderTheDeviceName() {
+    QFETCH(int, nameLength);
+    PtyPair pty;
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString link = folder.filePath(QString(nameLength, 'a'));
+    QVERIFY(QFile::link(pty.slavePath(), link));
+    SerialLink port(PortCatalogue({{link, "virtual"}}));
+    port.setCommPort(1);
+    const SerialLink::OpenResult result = port.open();
+    QVERIFY2(result.opened, qPrintable(result.reason));
+    QFile lock(pty.lockFilePath());
+    QVERIFY(lock.open(QIODevice::ReadOnly));
+    QCOMPARE(lock.readLine().trimmed().toLongLong(), QCoreApplication::applicationPid());
+    // and none under the link's own path, where older versions put it
+    QVERIFY(!QFile::exists("/run/lock/LCK.." + QString(link).replace('/', '_')));
+    QVERIFY(port.output("R\r"));
+    QCOMPARE(pty.read(2000, 2), QByteArray("R\r"));
+    port.close();
+    QVERIFY(!QFile::exists(pty.lockFilePath()));
+}
+
 void TestSerialLink::aPulledCableEndsTheLinkOnce() {
     PtyPair pty;
     auto link = openLink(pty);
@@ -165,7 +277,9 @@ void TestSerialLink::aPulledCableEndsTheLinkOnce() {
     QVERIFY(notified.wait(1000));
     QCOMPARE(link->commEvent(), SerialLink::CommEvent::LinkLost);
     QVERIFY(!link->isOpen());
-    QTest::qWait(200); // a port left open would report errors without end meanwhile
+    // A port left open would report the hang-up again at every turn of the event loop.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
     QCOMPARE(notified.count(), 1);
     QVERIFY(!link->output("R\r"));
 }

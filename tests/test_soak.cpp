@@ -3,6 +3,7 @@
 #include "window_driver.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -17,11 +18,12 @@ void TestSoak::cyclesLeaveNothingBehind() {
     WindowDriver d;
     QTRV& w = d.window();
     auto descriptors = [] { return QDir("/proc/self/fd").entryList(QDir::System).size(); };
-    auto locks = [] { return QDir("/run/lock").entryList({"LCK..*"}); };
+    // Other programs may lock their own ports meanwhile: look at this port's lock only.
+    auto locks = [&d] { return QFileInfo::exists(d.controller().lockFilePath()); };
     QVERIFY(d.connectWithReport(WindowDriver::typicalReport()));
     d.click(w.bOpen);
     const auto descriptorsBefore = descriptors();
-    const QStringList locksBefore = locks();
+    const bool locksBefore = locks();
     for (int cycle = 0; cycle < 1000; ++cycle) {
         QVERIFY2(d.connectWithReport(WindowDriver::typicalReport()),
                  qPrintable(QString::number(cycle)));

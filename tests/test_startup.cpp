@@ -21,6 +21,12 @@ int openDescriptors(const QString& path) {
     return count;
 }
 
+// The lock file of a terminal as it is now: its content, or "(none)".
+QByteArray lockFile(const PtyPair& pty) {
+    QFile lock(pty.lockFilePath());
+    return lock.open(QIODevice::ReadOnly) ? lock.readAll() : QByteArray("(none)");
+}
+
 } // namespace
 
 class TestStartup : public QObject {
@@ -100,13 +106,12 @@ void TestStartup::leavesNothingOpen() {
     PtyPair a;
     PtyPair b;
     const int before = openDescriptors(a.slavePath()) + openDescriptors(b.slavePath());
+    const QByteArrayList locksBefore{lockFile(a), lockFile(b)};
     QTRV window(catalogueWith(16, {{2, a.slavePath()}, {7, b.slavePath()}}));
     QCOMPARE(window.pCPort->count(), 2);
     QCOMPARE(openDescriptors(a.slavePath()) + openDescriptors(b.slavePath()), before);
-    for (const PtyPair* pty : {&a, &b}) {
-        const QString lock = "/run/lock/LCK.." + pty->slavePath().mid(5).replace('/', '_');
-        QVERIFY2(!QFile::exists(lock), qPrintable(lock));
-    }
+    // The probe opens nothing, so it neither makes nor touches a lock file.
+    QCOMPARE((QByteArrayList{lockFile(a), lockFile(b)}), locksBefore);
 }
 
 QTEST_MAIN(TestStartup)

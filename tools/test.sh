@@ -1,69 +1,144 @@
 #!/usr/bin/env bash
 # Sets up and runs every test: the release build with warnings as errors and its suite, the
 # Debian package, the Windows parts with a cross compiler, the whole suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz target for a bounded time.
-set -euo pipefail
+# AddressSanitizer and UndefinedBehaviorSanitizer, a check that the leak check still finds a
+# leak, and the fuzz target for a bounded time. Every stage runs even when one before it
+# failed; the last line gives the totals, and the exit status is non-zero when anything failed.
+set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-cd "$root"
-"$root/tools/setup.sh" test
+cd "$root" || exit 1
 
 out=${QTRV_BUILD_DIR:-$root/build}
 mkdir -p "$out"
 fuzz_seconds=${QTRV_FUZZ_SECONDS:-60}
 passed=0
 failed=0
-# Runs CTest in a build tree and adds its counts to the totals.
-run_suite() {
+failures=()
+built=() # build trees whose build passed in this run
+
+# stage NAME COMMAND...: runs one stage, which counts once as passed or failed.
+stage() {
+    local name=$1
+    shift
+    echo "== $name"
+    if "$@"; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        failures+=("$name")
+        echo "FAILED: $name"
+        return 1
+    fi
+}
+
+# build NAME DIR [cmake options...]: a stage that configures and builds one tree.
+build() {
+    local name=$1 dir=$2
+    shift 2
+    stage "$name" "$root/tools/build.sh" "$dir" "$@" && built+=("$dir")
+}
+
+# suite NAME DIR TIMEOUT [VAR=VALUE...]: runs CTest in a tree built in this run; every test
+# executable counts. A suite that cannot run (its build failed) counts as one failure.
+suite() {
+    local name=$1 dir=$2 timeout=$3
+    shift 3
+    echo "== $name"
+    if [[ " ${built[*]} " != *" $dir "* ]]; then
+        failed=$((failed + 1))
+        failures+=("$name")
+        echo "FAILED: $name not run, its build failed"
+        return
+    fi
     local log
     log=$(mktemp)
-    local status=0
-    (cd "$1" && ctest --output-on-failure --timeout "$2") | tee "$log" || status=$?
+    (cd "$dir" && env "$@" ctest --output-on-failure --timeout "$timeout") 2>&1 | tee "$log"
     local summary
     summary=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -1)
     rm -f "$log"
+    if [[ -z $summary ]]; then
+        failed=$((failed + 1))
+        failures+=("$name")
+        echo "FAILED: $name did not run"
+        return
+    fi
     local total=${summary##* out of }
     local bad
     bad=$(sed -E 's/.*passed, ([0-9]+) tests failed.*/\1/' <<<"$summary")
-    passed=$((passed + ${total:-0} - ${bad:-0}))
-    failed=$((failed + ${bad:-0}))
-    return $status
+    passed=$((passed + total - bad))
+    failed=$((failed + bad))
+    if ((bad > 0)); then
+        failures+=("$name ($bad of $total)")
+    fi
 }
 
-echo "== code style"
-find "$root"/{protocol,serial,tunes,app,cli,sim,tests,bench,fuzz} \( -name '*.cpp' -o -name '*.h' \) \
-    -exec clang-format --dry-run --Werror {} +
-echo "clang-format: clean"
+code_style() {
+    find "$root"/{protocol,serial,tunes,app,cli,sim,tests,bench,fuzz} \( -name '*.cpp' -o -name '*.h' \) \
+        -exec clang-format --dry-run --Werror {} + && echo "clang-format: clean"
+}
 
-echo "== release build, warnings as errors"
-"$root/tools/build.sh" "$out/release" -DQTRV_WERROR=ON
-run_suite "$out/release" 600
+windows_parts() {
+    x86_64-w64-mingw32-g++-posix -std=c++20 -Wall -Wextra -Wpedantic -Werror \
+        -c "$root/serial/windows_device.cpp" -o "$out/windows_device.obj" &&
+        echo "serial/windows_device.cpp compiles for Windows"
+}
 
-echo "== the Debian package: lintian, contents, the unpacked programs"
-deb=$("$root/tools/package.sh" | tee /dev/stderr | tail -1)
-"$root/tools/check_package.sh" "$deb"
+sanitizer_env=(
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+    "LSAN_OPTIONS=suppressions=$root/tools/lsan.supp:print_suppressions=0"
+)
 
-echo "== the Windows parts, with the mingw-w64 cross compiler"
-x86_64-w64-mingw32-g++-posix -std=c++20 -Wall -Wextra -Wpedantic -Werror \
-    -c "$root/serial/windows_device.cpp" -o "$out/windows_device.obj"
-echo "serial/windows_device.cpp compiles for Windows"
+# The suppressions name what Qt and fontconfig keep for the life of the process; a leak of the
+# project's own, even one made inside a Qt call, must still fail.
+leak_check_bites() {
+    local log="$out/sanitize/leak_probe.log"
+    if env "${sanitizer_env[@]}" "$out/sanitize/tests/leak_probe" >"$log" 2>&1; then
+        echo "the leak probe passed: the leak suppressions hide the project's own leaks"
+        return 1
+    fi
+    grep -q 'forgetSettings' "$log" || {
+        cat "$log"
+        echo "the leak probe failed without reporting its leak"
+        return 1
+    }
+    echo "the leak check found the deliberate leak"
+}
 
-echo "== address and undefined-behaviour sanitizers"
-CXX=clang++ "$root/tools/build.sh" "$out/sanitize" -DQTRV_WERROR=ON -DQTRV_SANITIZE=ON
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-export LSAN_OPTIONS=suppressions=$root/tools/lsan.supp:print_suppressions=0
-run_suite "$out/sanitize" 900
-unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
+# Builds the package as a user would, then lints it, looks inside and runs the unpacked programs.
+package_check() {
+    local deb
+    deb=$("$root/tools/package.sh" | tee /dev/stderr | tail -1) || return 1
+    "$root/tools/check_package.sh" "$deb"
+}
 
-echo "== fuzzing the protocol for ${fuzz_seconds} s"
-CXX=clang++ cmake -S "$root" -B "$out/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DQTRV_FUZZ=ON >"$out/fuzz.configure.log" 2>&1 || { cat "$out/fuzz.configure.log"; exit 1; }
-cmake --build "$out/fuzz" --target fuzz_protocol
-corpus="$out/fuzz/corpus"
-mkdir -p "$corpus"
-cp -n "$root"/fuzz/seeds/* "$corpus"/
-"$out/fuzz/fuzz/fuzz_protocol" -max_total_time="$fuzz_seconds" -print_final_stats=0 \
-    -artifact_prefix="$out/fuzz/" "$corpus" 2>"$out/fuzz/fuzz.log" ||
-    { tail -40 "$out/fuzz/fuzz.log"; echo "fuzzing found a fault"; exit 1; }
-tail -1 "$out/fuzz/fuzz.log"
+fuzzing() {
+    CXX=clang++ cmake -S "$root" -B "$out/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DQTRV_FUZZ=ON >"$out/fuzz.configure.log" 2>&1 || { cat "$out/fuzz.configure.log"; return 1; }
+    cmake --build "$out/fuzz" --target fuzz_protocol || return 1
+    local corpus="$out/fuzz/corpus"
+    mkdir -p "$corpus"
+    cp -n "$root"/fuzz/seeds/* "$corpus"/
+    "$out/fuzz/fuzz/fuzz_protocol" -max_total_time="$fuzz_seconds" -print_final_stats=0 \
+        -artifact_prefix="$out/fuzz/" "$corpus" 2>"$out/fuzz/fuzz.log" ||
+        { tail -40 "$out/fuzz/fuzz.log"; echo "fuzzing found a fault"; return 1; }
+    tail -1 "$out/fuzz/fuzz.log"
+}
+
+stage "set-up" "$root/tools/setup.sh" test
+stage "code style" code_style
+build "release build, warnings as errors" "$out/release" -DQTRV_WERROR=ON
+suite "release suite" "$out/release" 600
+stage "the Debian package: lintian, contents, the unpacked programs" package_check
+stage "the Windows parts, with the mingw-w64 cross compiler" windows_parts
+CXX=clang++ build "sanitizer build (address, undefined)" "$out/sanitize" -DQTRV_WERROR=ON \
+    -DQTRV_SANITIZE=ON
+suite "sanitizer suite" "$out/sanitize" 900 "${sanitizer_env[@]}"
+stage "the leak check still finds a leak" leak_check_bites
+stage "fuzzing the protocol for ${fuzz_seconds} s" fuzzing
+
+if ((failed > 0)); then
+    printf 'failed: %s\n' "${failures[@]}"
+fi
 echo "qtrv: $passed passed, $failed failed"
+((failed == 0))

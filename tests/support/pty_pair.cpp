@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -27,6 +28,10 @@ PtyPair::PtyPair() {
 
 PtyPair::~PtyPair() {
     pullCable();
+}
+
+QString PtyPair::lockFilePath() const {
+    return QStringLiteral("/run/lock/LCK..") + m_slavePath.mid(5).replace(QLatin1Char('/'), '_');
 }
 
 bool PtyPair::write(const QByteArray& bytes) {
@@ -71,16 +76,27 @@ QByteArray PtyPair::read(int milliseconds, int expected) {
     return got;
 }
 
-bool PtyPair::waitUntilRead(int milliseconds) {
-    // The fixture's own slave shares the terminal's input queue with the utility's. Polling a
-    // terminal first moves what is still on its way from the far end into that queue, so a
-    // queue found empty means the utility has read everything.
+bool PtyPair::waitUntilTaken(int milliseconds) {
+    return waitUntilTaken(m_slave, milliseconds);
+}
+
+bool PtyPair::waitUntilTaken(int terminal, int milliseconds) {
+    // Bytes written at the far end reach this end's input queue a moment later, from a kernel
+    // worker; polling for input first hands them over, so an empty answer means all were read.
     return QTest::qWaitFor(
-        [this] {
-            pollfd queue{m_slave, POLLIN, 0};
-            return m_slave >= 0 && ::poll(&queue, 1, 0) == 0;
+        [terminal] {
+            pollfd input{terminal, POLLIN, 0};
+            return ::poll(&input, 1, 0) == 0;
         },
         milliseconds);
+}
+
+int PtyPair::unread() const {
+    pollfd input{m_slave, POLLIN, 0};
+    ::poll(&input, 1, 0); // hands over what is on its way
+    int waiting = 0;
+    ::ioctl(m_slave, TIOCINQ, &waiting);
+    return waiting;
 }
 
 void PtyPair::pullCable() {

@@ -2,8 +2,11 @@
 
 #include "indicator_shape.h"
 
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QTest>
 
 PortCatalogue catalogueWith(int count, const QList<std::pair<int, QString>>& devices) {
@@ -15,6 +18,32 @@ PortCatalogue catalogueWith(int count, const QList<std::pair<int, QString>>& dev
         list[number - 1] = {path, QStringLiteral("pseudo-terminal")};
     }
     return PortCatalogue(list);
+}
+
+ForeignLock::ForeignLock(const QString& path, const QString& format, qint64 pid) : m_path(path) {
+    if (format == QLatin1String("ascii")) {
+        m_content = QStringLiteral("%1\n").arg(pid, 10).toLatin1();
+    } else if (format == QLatin1String("binary")) {
+        const auto binary = static_cast<qint32>(pid);
+        m_content = QByteArray(reinterpret_cast<const char*>(&binary), sizeof binary);
+    } else {
+        m_content = QByteArray::number(pid) + "\nminicom\n" +
+                    QSysInfo::machineHostName().toLocal8Bit() + '\n';
+    }
+    QFile file(m_path);
+    m_written = file.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
+                file.write(m_content) == m_content.size();
+}
+
+ForeignLock::~ForeignLock() {
+    if (m_written) {
+        QFile::remove(m_path);
+    }
+}
+
+QByteArray ForeignLock::onDisk() const {
+    QFile file(m_path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(gone)");
 }
 
 WindowDriver::WindowDriver()
@@ -49,7 +78,10 @@ bool WindowDriver::connectWithReport(const QByteArray& report) {
 
 QByteArray WindowDriver::save() {
     click(m_window->bSave);
-    return m_controller->read(300, 57); // a save command is 57 bytes
+    // The window hands a save to the system inside the click: once it says the save went out,
+    // wait for its 57 bytes; otherwise whatever it wrote is at the far end already.
+    const bool sent = m_window->tStatus->text() == QLatin1String("Save was successful!");
+    return m_controller->read(sent ? 2000 : 0, sent ? 57 : 0);
 }
 
 QByteArray WindowDriver::report(const QString& fields) {
