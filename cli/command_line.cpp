@@ -2,6 +2,7 @@
 
 #include "console.h"
 #include "numbers.h"
+#include "wire_log.h"
 
 #include <cstdio>
 
@@ -32,6 +33,7 @@ QString Usage() {
         "  --timeout SECONDS how long to wait for the controller's report (default 2)\n"
         "  --json            print JSON: a settings file for read, an array for ports\n"
         "  --verify          read the settings back after writing and compare them\n"
+        "  --log FILE        (read, write) append every byte on the serial line to FILE\n"
         "  --version         print the version\n"
         "\n"
         "Keys: acceleration, deceleration, turning (0 to 200), max_output, min_output,\n"
@@ -78,6 +80,22 @@ std::optional<std::chrono::milliseconds> Timeout(const QCommandLineParser& parse
         return std::nullopt;
     }
     return std::chrono::milliseconds(qMax<qint64>(1, qRound64(*seconds * 1000)));
+}
+
+std::optional<ExitStatus> OpenLog(const QCommandLineParser& parser, const Options& options,
+                                  WireLog& log) {
+    if (!parser.isSet(options.log)) {
+        return std::nullopt;
+    }
+    const QString path = parser.value(options.log);
+    if (QString error; !log.open(path, &error)) {
+        console::say(QStringLiteral("Cannot open the wire log %1: %2").arg(path, error));
+        return kBadInput;
+    }
+    QObject::connect(&log, &WireLog::stopped, [](const QString& reason) {
+        console::say(QStringLiteral("Wire log stopped: %1.").arg(reason));
+    });
+    return std::nullopt;
 }
 
 } // namespace command_line

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class WireLog;
+
 #include <chrono>
 #include <optional>
 
@@ -23,6 +25,7 @@ struct Options {
     QCommandLineOption port{QStringLiteral("port"), {}, QStringLiteral("P")};
     QCommandLineOption timeout{QStringLiteral("timeout"), {}, QStringLiteral("SECONDS")};
     QCommandLineOption verify{QStringLiteral("verify")};
+    QCommandLineOption log{QStringLiteral("log"), {}, QStringLiteral("FILE")};
 };
 
 // Parses `arguments` (the program name first, then the command's own arguments). Returns
@@ -37,5 +40,10 @@ std::optional<QString> Port(const QCommandLineParser& parser, const Options& opt
 // number of seconds above 0 and at most an hour.
 std::optional<std::chrono::milliseconds> Timeout(const QCommandLineParser& parser,
                                                  const Options& options);
+
+// Opens the wire log that --log asks for. Nothing when none was asked for or it is open; else
+// the status to exit with, once the fault is said.
+std::optional<ExitStatus> OpenLog(const QCommandLineParser& parser, const Options& options,
+                                  WireLog& log);
 
 } // namespace command_line

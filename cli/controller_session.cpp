@@ -4,6 +4,7 @@
 #include "console.h"
 #include "device_check.h"
 #include "port_selection.h"
+#include "stop_signals.h"
 
 #include <QEventLoop>
 
@@ -107,6 +108,9 @@ ControllerSession::Answer ControllerSession::requestReport(std::chrono::millisec
         m_waiting = nullptr;
     }
     m_quiet.stop();
+    if (StopSignals::received() != 0) {
+        return {Outcome::Stopped, {}};
+    }
     if (m_answer) {
         return *m_answer;
     }
@@ -131,6 +135,12 @@ ExitStatus ControllerSession::Explain(const Answer& answer, std::chrono::millise
         return kNoReport;
     case Outcome::LinkLost:
         break;
+    case Outcome::Stopped: {
+        const int signal = StopSignals::received();
+        console::say(QStringLiteral("Stopped by signal %1; the port was closed.").arg(signal) +
+                     (afterSave ? consequence : QStringLiteral(" Nothing was changed.")));
+        return static_cast<ExitStatus>(128 + signal); // as a shell reports a signal's end
+    }
     }
     console::say(QStringLiteral("Link to QTRV lost. Check the cable and power.") +
                  (afterSave ? consequence : QString()));

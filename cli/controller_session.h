@@ -25,6 +25,7 @@ class ControllerSession : public QObject {
         NoAnswer,   // nothing that could be a report came within the timeout
         Unreadable, // only text that is not a report came within the timeout
         LinkLost,   // the device went away or the far end hung up
+        Stopped,    // a signal asked the program to stop
     };
     struct Answer {
         Outcome outcome = Outcome::NoAnswer;
@@ -44,6 +45,8 @@ class ControllerSession : public QObject {
     bool send(const std::string& bytes);
     // Writes out what is still queued, then closes.
     void close();
+    // Logs every byte on the line to `log` from the next open on.
+    void useWireLog(WireLog* log) { m_link.setWireLog(log); }
 
     // Says why `answer` holds no report and returns the status to exit with. `afterSave`: the
     // report was asked for to verify a save that went out.

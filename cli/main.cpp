@@ -4,6 +4,7 @@
 #include "commands.h"
 #include "console.h"
 #include "exit_status.h"
+#include "stop_signals.h"
 
 #include <QCoreApplication>
 
@@ -13,6 +14,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("qtrvctl"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QTRV_VERSION));
+    // Ctrl-C or a service manager's end: what was written reaches the line, the port closes.
+    const StopSignals stopSignals;
     const QStringList arguments = QCoreApplication::arguments();
     const QString command = arguments.value(1);
     if (command == QLatin1String("--help") || command == QLatin1String("-h") ||

@@ -4,11 +4,12 @@
 #include "console.h"
 #include "controller_session.h"
 #include "settings_file.h"
+#include "wire_log.h"
 
 int RunRead(const QStringList& arguments) {
     QCommandLineParser parser;
     const command_line::Options options;
-    parser.addOptions({options.json, options.port, options.timeout});
+    parser.addOptions({options.json, options.port, options.timeout, options.log});
     if (const auto status = command_line::Parse(parser, options, arguments, false)) {
         return *status;
     }
@@ -16,7 +17,14 @@ int RunRead(const QStringList& arguments) {
     if (!timeout) {
         return kBadInput;
     }
+    WireLog wireLog; // outlives the session, which logs the close of its port
+    if (const auto status = command_line::OpenLog(parser, options, wireLog)) {
+        return *status;
+    }
     ControllerSession session(PortCatalogue::discover());
+    if (wireLog.isWriting()) {
+        session.useWireLog(&wireLog);
+    }
     if (const ExitStatus opened = session.open(command_line::Port(parser, options));
         opened != kDone) {
         return opened;

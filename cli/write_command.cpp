@@ -6,6 +6,7 @@
 #include "console.h"
 #include "controller_session.h"
 #include "settings_file.h"
+#include "wire_log.h"
 
 #include <QFile>
 
@@ -62,7 +63,7 @@ QString describeDifferences(const TuningParameters& sent, const TuningParameters
 int RunWrite(const QStringList& arguments) {
     QCommandLineParser parser;
     const command_line::Options options;
-    parser.addOptions({options.port, options.timeout, options.verify});
+    parser.addOptions({options.port, options.timeout, options.verify, options.log});
     if (const auto status = command_line::Parse(parser, options, arguments, true)) {
         return *status;
     }
@@ -80,7 +81,14 @@ int RunWrite(const QStringList& arguments) {
         return kBadInput;
     }
 
+    WireLog wireLog; // outlives the session, which logs the close of its port
+    if (const auto status = command_line::OpenLog(parser, options, wireLog)) {
+        return *status;
+    }
     ControllerSession session(PortCatalogue::discover());
+    if (wireLog.isWriting()) {
+        session.useWireLog(&wireLog);
+    }
     if (const ExitStatus opened = session.open(command_line::Port(parser, options));
         opened != kDone) {
         return opened;

@@ -17,8 +17,10 @@ constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 // A signal handler may do almost nothing: it writes a byte that the event loop then reads.
 int signalPipe[2] = {-1, -1};
 
-void onStopSignal(int) {
-    const char byte = 1;
+int stopSignal = 0;
+
+void onStopSignal(int signal) {
+    const char byte = static_cast<char>(signal);
     [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
 }
 
@@ -57,7 +59,11 @@ StopSignals::~StopSignals() {
 void StopSignals::stopRequested() {
 #ifndef Q_OS_WIN
     char bytes[16];
-    while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
+    ssize_t count = 0;
+    while ((count = ::read(signalPipe[0], bytes, sizeof bytes)) > 0) {
+        if (stopSignal == 0) {
+            stopSignal = bytes[0];
+        }
     }
     // Should winding down hang, the next signal ends the program the usual way.
     setHandler(SIG_DFL);
@@ -66,4 +72,12 @@ void StopSignals::stopRequested() {
     // exit(), not quit(): quit() asks every window to close, and a window may ask the user a
     // question there that nobody is left to answer.
     QCoreApplication::exit(0);
+}
+
+int StopSignals::received() {
+#ifndef Q_OS_WIN
+    return stopSignal;
+#else
+    return 0;
+#endif
 }

@@ -20,6 +20,10 @@ class StopSignals : public QObject {
     // False when the signals could not be taken over; they then end the program as usual.
     bool isWatching() const { return m_notifier != nullptr; }
 
+    // The signal that asked the program to stop, 0 while none has. A program whose work runs
+    // in an event loop of its own asks this once that loop has ended.
+    static int received();
+
   private:
     void stopRequested();
 

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -66,6 +67,10 @@ class TestQtrvctl : public QObject {
     void busyPortAndItsLockLeftAlone();
     void pulledCable_data();
     void pulledCable();
+    void logsTheWire();
+    void aLogThatCannotBeOpenedSendsNothing();
+    void stopSignalClosesThePort_data();
+    void stopSignalClosesThePort();
 
   private:
     void start(const QStringList& arguments, const QByteArray& input = {});
@@ -519,6 +524,75 @@ void TestQtrvctl::pulledCable() {
     const QByteArray errors = m_ctl->readAllStandardError();
     QVERIFY2(errors.contains("Link to QTRV lost."), errors.constData());
     QCOMPARE(m_ctl->exitCode(), 6);
+}
+
+// --log keeps every byte of the exchange: the header lines and one line per chunk, and the
+// chunks joined are exactly what crossed the wire each way.
+void TestQtrvctl::logsTheWire() {
+    const QString log = m_runtime.filePath("wire.log");
+    start({"write", "--port", m_controller->slavePath(), "--timeout", kTimeout, "--log", log,
+           "acceleration=150"});
+    QVERIFY(answerRequest(kReport));
+    const QByteArray saved = m_controller->read(10000, 57);
+    QVERIFY(finish());
+    QCOMPARE(m_ctl->exitCode(), 0);
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QVERIFY(lines.first().startsWith("# ") && lines.first().contains(" opened "));
+    QVERIFY(lines.first().contains(m_controller->slavePath().toLatin1()) ||
+            lines.first().contains("57600,N,8,1"));
+    QByteArray sent;
+    QByteArray received;
+    bool closed = false;
+    static const QRegularExpression chunk(R"(^ *\d+\.\d{3} ([<>]) ((?:[0-9a-f]{2} ?)+) \|)");
+    for (const QByteArray& line : lines.mid(1)) {
+        if (line.startsWith("# ")) {
+            closed = line.contains(" closed ");
+            continue;
+        }
+        const auto match = chunk.match(QString::fromLatin1(line));
+        if (!match.hasMatch()) {
+            continue;
+        }
+        const QByteArray bytes = QByteArray::fromHex(match.captured(2).toLatin1());
+        (match.captured(1) == ">" ? sent : received) += bytes;
+    }
+    QVERIFY(closed);
+    QCOMPARE(sent, "R\r" + saved);
+    QCOMPARE(received, kReport);
+}
+
+void TestQtrvctl::aLogThatCannotBeOpenedSendsNothing() {
+    start({"read", "--port", m_controller->slavePath(), "--log", "/nonexistent/dir/wire.log"});
+    QVERIFY(finish());
+    QCOMPARE(m_ctl->exitCode(), 2);
+    QVERIFY(m_ctl->readAllStandardError().contains(
+        "Cannot open the wire log /nonexistent/dir/wire.log"));
+    QCOMPARE(m_controller->read(0), QByteArray());
+}
+
+// Ended by a signal while it waits for the controller: the port is closed and its lock file
+// goes, and the exit status says which signal it was, as a shell reports it.
+void TestQtrvctl::stopSignalClosesThePort_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+void TestQtrvctl::stopSignalClosesThePort() {
+    QFETCH(int, signal);
+    const QString lock = lockPathFor(m_controller->slavePath());
+    start({"read", "--port", m_controller->slavePath(), "--timeout", "60"});
+    QCOMPARE(m_controller->read(10000, 2), QByteArray("R\r"));
+    QVERIFY(QFile::exists(lock));
+    ::kill(static_cast<pid_t>(m_ctl->processId()), signal);
+    QVERIFY(finish());
+    QCOMPARE(m_ctl->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_ctl->exitCode(), 128 + signal);
+    QVERIFY(m_ctl->readAllStandardError().contains("Stopped by signal"));
+    QVERIFY(!QFile::exists(lock));
 }
 
 QTEST_GUILESS_MAIN(TestQtrvctl)
