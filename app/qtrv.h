@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class IndicatorShape;
+class PortWatcher;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -18,6 +19,7 @@ class QPushButton;
 //   qtrv_layout.cpp   the controls, their places and start-up (Form_Load)
 //   qtrv_link.cpp     Connect, Disconnect, the port's notifications, HandleInput, Exit
 //   qtrv_editing.cpp  the box and switch reactions, Default and Save
+//   qtrv_ports.cpp    the port box's list, kept current as devices come and go
 class QTRV : public QWidget {
     Q_OBJECT
   public:
@@ -31,6 +33,12 @@ class QTRV : public QWidget {
     ~QTRV() override;
 
     const TuningParameters& parameters() const { return m_parameters; }
+
+    // From now on the port box follows the serial devices as they come and go.
+    void watchPorts();
+    // The same with the given watcher, which the window takes; it starts from the window's
+    // catalogue.
+    void watchPorts(PortWatcher* watcher);
 
     // Controls, named as the tuning tool has always named them.
     QLabel* tLogo;
@@ -76,6 +84,12 @@ class QTRV : public QWidget {
     void Form_Load();
     void showPortDevice(const QString& portText);
 
+    // How an entry names its device: "/dev/ttyUSB0 (FTDI, FT232R USB UART, USB 0403:6001)".
+    static QString describePort(const PortDevice& device);
+    // Lists the ports that can be opened now, in ascending order, and returns them.
+    QList<qint16> fillPortList();
+    void refillPortList();
+
     void bOpen_Click();
     void connectLink();
     void disconnectLink();
@@ -103,4 +117,6 @@ class QTRV : public QWidget {
 
     TuningParameters m_parameters;
     QByteArray m_received; // the text read at the latest receive notification
+    PortWatcher* m_portWatcher = nullptr;
+    bool m_noPortAtStart = false; // the first port to appear becomes the box's text
 };
