@@ -1,14 +1,17 @@
+#include "after_show.h"
 #include "qtrv.h"
+#include "startup_warmup.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[]) {
+    StartupWarmup warmup; // fontconfig loads while the application connects to the display
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qtrv"));
     QApplication::setDesktopFileName(QStringLiteral("example.qtrv.TuningUtility"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/example.qtrv.TuningUtility.png")));
+    warmup.finish();
     QTRV window(PortCatalogue::discover());
     window.show();
+    FinishAfterShow(window); // the icon and the watch on the serial devices
     return QApplication::exec();
 }

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev clang-format
-    qt6-base-dev qt6-serialport-dev qt6-qpa-plugins
+    qt6-base-dev qt6-serialport-dev qt6-qpa-plugins libfontconfig-dev
     fonts-liberation fonts-dancingscript
     xvfb xauth x11-utils libxcb1-dev
     desktop-file-utils appstream dpkg-dev
