@@ -1,6 +1,8 @@
 // Start-up and memory of the tuning utility on a virtual display (Xvfb), next to a bare Qt
 // Widgets window of the same size: time from process start to its window being mapped, and
-// resident memory a second later. Medians over several runs, the two programs in turns.
+// resident memory a second later. The programs run in turns; each figure is a median, and each
+// ratio the median of the ratios of runs made side by side.
+// Usage: bench_startup [program...]   (default: the utility of this build)
 #include "bench_stats.h"
 
 #include <xcb/xcb.h>
@@ -24,7 +26,7 @@ extern char** environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kRuns = 7;
+constexpr int kRuns = 11;
 
 pid_t spawn(const std::vector<std::string>& argv) {
     std::vector<char*> args;
@@ -95,7 +97,7 @@ bool measure(xcb_connection_t* x, const std::vector<std::string>& command, Run& 
 
 } // namespace
 
-int main() {
+int main(int argc, char* argv[]) {
     int display = 90;
     while (::access(("/tmp/.X11-unix/X" + std::to_string(display)).c_str(), F_OK) == 0) {
         ++display;
@@ -124,8 +126,20 @@ int main() {
     ::setenv("DISPLAY", name.c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
 
-    const std::vector<std::vector<std::string>> commands{
-        {QTRV_PATH}, {BARE_WINDOW_PATH}, {BARE_WINDOW_PATH, "--text"}};
+    // The utility (or the builds named on the command line, each beside the others), then the
+    // two bare windows, in turns: every round gives each program a ratio against the bare window
+    // with text measured next to it.
+    std::vector<std::vector<std::string>> commands;
+    for (int a = 1; a < argc; ++a) {
+        commands.push_back({argv[a]});
+    }
+    if (commands.empty()) {
+        commands.push_back({QTRV_PATH});
+    }
+    const std::size_t programs = commands.size();
+    commands.push_back({BARE_WINDOW_PATH});
+    commands.push_back({BARE_WINDOW_PATH, "--text"});
+    const std::size_t empty = programs, text = programs + 1;
     std::vector<std::vector<double>> ms(commands.size()), mib(commands.size());
     for (int i = 0; i < kRuns; ++i) {
         for (std::size_t c = 0; c < commands.size(); ++c) {
@@ -142,19 +156,31 @@ int main() {
     xcb_disconnect(x);
     stop(xvfb);
 
-    const double uMs = percentile(ms[0], 0.5), bMs = percentile(ms[1], 0.5);
-    const double tMs = percentile(ms[2], 0.5);
-    const double uMiB = percentile(mib[0], 0.5), bMiB = percentile(mib[1], 0.5);
-    const double tMiB = percentile(mib[2], 0.5);
-    std::printf("start to window mapped (Xvfb), median of %d runs each\n", kRuns);
-    std::printf("  qtrv (16-port probe included):  %7.1f ms\n", uMs);
-    std::printf("  bare Qt window, same size:      %7.1f ms   ratio %.2f (target at most 1.2)\n",
-                bMs, uMs / bMs);
-    std::printf("  bare window with one label:     %7.1f ms   ratio %.2f\n", tMs, uMs / tMs);
-    std::printf("resident memory a second after start, median\n");
-    std::printf("  qtrv:                           %7.1f MiB\n", uMiB);
-    std::printf("  bare Qt window:                 %7.1f MiB  ratio %.2f (target at most 1.15)\n",
-                bMiB, uMiB / bMiB);
-    std::printf("  bare window with one label:     %7.1f MiB  ratio %.2f\n", tMiB, uMiB / tMiB);
+    // Ratios of the runs made side by side, then their median.
+    auto pairedRatio = [](const std::vector<double>& a, const std::vector<double>& b) {
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            ratios.push_back(a[i] / b[i]);
+        }
+        return percentile(ratios, 0.5);
+    };
+    std::printf("start to window mapped (Xvfb), median of %d paired runs\n", kRuns);
+    std::printf("  bare window with one line of text: %7.1f ms\n", percentile(ms[text], 0.5));
+    std::printf("  bare window, empty:                %7.1f ms\n", percentile(ms[empty], 0.5));
+    for (std::size_t p = 0; p < programs; ++p) {
+        std::printf("  %s: %.1f ms, ratio to the bare window with text %.2f (target at most "
+                    "1.2), to the empty one %.2f\n",
+                    commands[p][0].c_str(), percentile(ms[p], 0.5), pairedRatio(ms[p], ms[text]),
+                    pairedRatio(ms[p], ms[empty]));
+    }
+    std::printf("resident memory a second after start, median of %d paired runs\n", kRuns);
+    std::printf("  bare window with one line of text: %7.1f MiB\n", percentile(mib[text], 0.5));
+    std::printf("  bare window, empty:                %7.1f MiB\n", percentile(mib[empty], 0.5));
+    for (std::size_t p = 0; p < programs; ++p) {
+        std::printf("  %s: %.1f MiB, ratio to the bare window with text %.2f (target at most "
+                    "1.15), to the empty one %.2f\n",
+                    commands[p][0].c_str(), percentile(mib[p], 0.5), pairedRatio(mib[p], mib[text]),
+                    pairedRatio(mib[p], mib[empty]));
+    }
     return 0;
 }
