@@ -26,7 +26,7 @@ extern char** environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kRuns = 11;
+constexpr int kRuns = 15;
 
 pid_t spawn(const std::vector<std::string>& argv) {
     std::vector<char*> args;
@@ -74,8 +74,18 @@ bool waitForMap(xcb_connection_t* x) {
     return false;
 }
 
+// Time the process's main thread has spent on a processor so far: on a shared, busy machine
+// this shows what start-up itself costs, without the waits for a processor.
+double mainThreadCpuMs(pid_t pid) {
+    std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
+    double nanoseconds = 0;
+    schedstat >> nanoseconds;
+    return nanoseconds / 1e6;
+}
+
 struct Run {
     double startMs;
+    double cpuMs;
     double residentMiB;
 };
 
@@ -86,6 +96,7 @@ bool measure(xcb_connection_t* x, const std::vector<std::string>& command, Run& 
         return false;
     }
     run.startMs = microsecondsSince(started) / 1000.0;
+    run.cpuMs = mainThreadCpuMs(pid);
     std::this_thread::sleep_for(std::chrono::seconds(1));
     run.residentMiB = residentMiB(pid);
     stop(pid);
@@ -93,6 +104,15 @@ bool measure(xcb_connection_t* x, const std::vector<std::string>& command, Run& 
         std::free(event); // the unmap and destroy of this run
     }
     return true;
+}
+
+// The ratios of runs made side by side, a[i] / b[i], and the given quantile of them.
+double ratioQuantile(double fraction, const std::vector<double>& a, const std::vector<double>& b) {
+    std::vector<double> ratios(a.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        ratios[i] = a[i] / b[i];
+    }
+    return percentile(ratios, fraction);
 }
 
 } // namespace
@@ -125,6 +145,13 @@ int main(int argc, char* argv[]) {
     xcb_flush(x);
     ::setenv("DISPLAY", name.c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    // A runtime folder of their own, as a desktop session gives: no virtual ports, no warnings.
+    char runtime[] = "/tmp/bench_startup.XXXXXX";
+    if (::mkdtemp(runtime) == nullptr) {
+        std::fprintf(stderr, "cannot make a runtime folder\n");
+        return 1;
+    }
+    ::setenv("XDG_RUNTIME_DIR", runtime, 1);
 
     // The utility (or the builds named on the command line, each beside the others), then the
     // two bare windows, in turns: every round gives each program a ratio against the bare window
@@ -140,9 +167,12 @@ int main(int argc, char* argv[]) {
     commands.push_back({BARE_WINDOW_PATH});
     commands.push_back({BARE_WINDOW_PATH, "--text"});
     const std::size_t empty = programs, text = programs + 1;
-    std::vector<std::vector<double>> ms(commands.size()), mib(commands.size());
+    std::vector<std::vector<double>> ms(commands.size()), cpu(commands.size()),
+        mib(commands.size());
     for (int i = 0; i < kRuns; ++i) {
-        for (std::size_t c = 0; c < commands.size(); ++c) {
+        // Each round starts with another program, so that none always runs first.
+        for (std::size_t k = 0; k < commands.size(); ++k) {
+            const std::size_t c = (k + static_cast<std::size_t>(i)) % commands.size();
             Run run{};
             if (!measure(x, commands[c], run)) {
                 std::fprintf(stderr, "a window did not appear\n");
@@ -150,28 +180,33 @@ int main(int argc, char* argv[]) {
                 return 1;
             }
             ms[c].push_back(run.startMs);
+            cpu[c].push_back(run.cpuMs);
             mib[c].push_back(run.residentMiB);
         }
     }
     xcb_disconnect(x);
     stop(xvfb);
+    ::rmdir(runtime);
 
-    // Ratios of the runs made side by side, then their median.
-    auto pairedRatio = [](const std::vector<double>& a, const std::vector<double>& b) {
-        std::vector<double> ratios;
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            ratios.push_back(a[i] / b[i]);
-        }
-        return percentile(ratios, 0.5);
-    };
     std::printf("start to window mapped (Xvfb), median of %d paired runs\n", kRuns);
     std::printf("  bare window with one line of text: %7.1f ms\n", percentile(ms[text], 0.5));
     std::printf("  bare window, empty:                %7.1f ms\n", percentile(ms[empty], 0.5));
     for (std::size_t p = 0; p < programs; ++p) {
-        std::printf("  %s: %.1f ms, ratio to the bare window with text %.2f (target at most "
-                    "1.2), to the empty one %.2f\n",
-                    commands[p][0].c_str(), percentile(ms[p], 0.5), pairedRatio(ms[p], ms[text]),
-                    pairedRatio(ms[p], ms[empty]));
+        const double low = ratioQuantile(0.25, ms[p], ms[text]);
+        const double high = ratioQuantile(0.75, ms[p], ms[text]);
+        std::printf("  %s: %.1f ms, ratio to the bare window with text %.2f (quartiles %.2f to "
+                    "%.2f; target at most 1.2), to the empty one %.2f\n",
+                    commands[p][0].c_str(), percentile(ms[p], 0.5),
+                    ratioQuantile(0.5, ms[p], ms[text]), low, high,
+                    ratioQuantile(0.5, ms[p], ms[empty]));
+    }
+    std::printf("main thread's processor time until the window is mapped, median\n");
+    std::printf("  bare window with one line of text: %7.1f ms\n", percentile(cpu[text], 0.5));
+    std::printf("  bare window, empty:                %7.1f ms\n", percentile(cpu[empty], 0.5));
+    for (std::size_t p = 0; p < programs; ++p) {
+        std::printf("  %s: %.1f ms, ratio to the bare window with text %.2f\n",
+                    commands[p][0].c_str(), percentile(cpu[p], 0.5),
+                    ratioQuantile(0.5, cpu[p], cpu[text]));
     }
     std::printf("resident memory a second after start, median of %d paired runs\n", kRuns);
     std::printf("  bare window with one line of text: %7.1f MiB\n", percentile(mib[text], 0.5));
@@ -179,8 +214,8 @@ int main(int argc, char* argv[]) {
     for (std::size_t p = 0; p < programs; ++p) {
         std::printf("  %s: %.1f MiB, ratio to the bare window with text %.2f (target at most "
                     "1.15), to the empty one %.2f\n",
-                    commands[p][0].c_str(), percentile(mib[p], 0.5), pairedRatio(mib[p], mib[text]),
-                    pairedRatio(mib[p], mib[empty]));
+                    commands[p][0].c_str(), percentile(mib[p], 0.5),
+                    ratioQuantile(0.5, mib[p], mib[text]), ratioQuantile(0.5, mib[p], mib[empty]));
     }
     return 0;
 }
