@@ -2,7 +2,7 @@
 // Widgets window of the same size: time from process start to its window being mapped, and
 // resident memory a second later. The programs run in turns; each figure is a median, and each
 // ratio the median of the ratios of runs made side by side.
-// Usage: bench_startup [program...]   (default: the utility of this build)
+// Usage: bench_startup [--runs N] [program...]   (default: the utility of this build)
 #include "bench_stats.h"
 
 #include <xcb/xcb.h>
@@ -26,7 +26,7 @@ extern char** environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kRuns = 15;
+constexpr int kDefaultRuns = 15;
 
 pid_t spawn(const std::vector<std::string>& argv) {
     std::vector<char*> args;
@@ -157,7 +157,12 @@ int main(int argc, char* argv[]) {
     // two bare windows, in turns: every round gives each program a ratio against the bare window
     // with text measured next to it.
     std::vector<std::vector<std::string>> commands;
+    int runs = kDefaultRuns;
     for (int a = 1; a < argc; ++a) {
+        if (std::string(argv[a]) == "--runs" && a + 1 < argc) {
+            runs = std::max(1, std::atoi(argv[++a]));
+            continue;
+        }
         commands.push_back({argv[a]});
     }
     if (commands.empty()) {
@@ -169,7 +174,7 @@ int main(int argc, char* argv[]) {
     const std::size_t empty = programs, text = programs + 1;
     std::vector<std::vector<double>> ms(commands.size()), cpu(commands.size()),
         mib(commands.size());
-    for (int i = 0; i < kRuns; ++i) {
+    for (int i = 0; i < runs; ++i) {
         // Each round starts with another program, so that none always runs first.
         for (std::size_t k = 0; k < commands.size(); ++k) {
             const std::size_t c = (k + static_cast<std::size_t>(i)) % commands.size();
@@ -188,7 +193,7 @@ int main(int argc, char* argv[]) {
     stop(xvfb);
     ::rmdir(runtime);
 
-    std::printf("start to window mapped (Xvfb), median of %d paired runs\n", kRuns);
+    std::printf("start to window mapped (Xvfb), median of %d paired runs\n", runs);
     std::printf("  bare window with one line of text: %7.1f ms\n", percentile(ms[text], 0.5));
     std::printf("  bare window, empty:                %7.1f ms\n", percentile(ms[empty], 0.5));
     for (std::size_t p = 0; p < programs; ++p) {
@@ -208,7 +213,7 @@ int main(int argc, char* argv[]) {
                     commands[p][0].c_str(), percentile(cpu[p], 0.5),
                     ratioQuantile(0.5, cpu[p], cpu[text]));
     }
-    std::printf("resident memory a second after start, median of %d paired runs\n", kRuns);
+    std::printf("resident memory a second after start, median of %d paired runs\n", runs);
     std::printf("  bare window with one line of text: %7.1f MiB\n", percentile(mib[text], 0.5));
     std::printf("  bare window, empty:                %7.1f MiB\n", percentile(mib[empty], 0.5));
     for (std::size_t p = 0; p < programs; ++p) {
