@@ -1,10 +1,11 @@
+#include "after_show.h"
 #include "command_line.h"
 #include "qtrv.h"
+#include "startup_warmup.h"
 #include "stop_signals.h"
 #include "wire_log.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <cstdio>
 
@@ -20,15 +21,17 @@ int main(int argc, char* argv[]) {
                      qPrintable(commandLine.logFile), qPrintable(error));
         return 2;
     }
+    StartupWarmup warmup; // fontconfig loads while the application connects to the display
     QApplication app(argc, argv);
     const StopSignals stopSignals; // ended by the system: leave as Exit does, link closed
     QApplication::setApplicationName(QStringLiteral("qtrv"));
     QApplication::setDesktopFileName(QStringLiteral("example.qtrv.TuningUtility"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/example.qtrv.TuningUtility.png")));
+    warmup.finish();
     QTRV window(PortCatalogue::discover());
     if (wireLog.isWriting()) {
         window.useWireLog(&wireLog);
     }
     window.show();
+    FinishAfterShow(window); // the icon and the watch on the serial devices
     return QApplication::exec();
 }

@@ -14,6 +14,7 @@
 
 class IndicatorShape;
 class QAction;
+class PortWatcher;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -28,6 +29,7 @@ class WireLog;
 //   qtrv_tunes.cpp    loading and saving settings files (the window's context menu)
 //   qtrv_unsent.cpp   marks on settings that differ from the controller's, and asking before
 //                     they would be dropped
+//   qtrv_ports.cpp    the port box's list, kept current as devices come and go
 class QTRV : public QWidget {
     Q_OBJECT
   public:
@@ -46,6 +48,12 @@ class QTRV : public QWidget {
     // Logs every byte of the link to `log` (kept by the caller); the status line says when the
     // log stops.
     void useWireLog(WireLog* log);
+
+    // From now on the port box follows the serial devices as they come and go.
+    void watchPorts();
+    // The same with the given watcher, which the window takes; it starts from the window's
+    // catalogue.
+    void watchPorts(PortWatcher* watcher);
 
     // Controls, named as the tuning tool has always named them.
     QLabel* tLogo;
@@ -100,6 +108,15 @@ class QTRV : public QWidget {
     void Form_Load();
     void showPortDevice(const QString& portText);
 
+    // How an entry names its device: "/dev/ttyUSB0 (FTDI, FT232R USB UART, USB 0403:6001)".
+    static QString describePort(const PortDevice& device);
+    // How the tooltip names a typed path: the device it leads to, with its description when
+    // the catalogue knows it.
+    static QString describeTypedPath(const PortCatalogue& catalogue, const QString& path);
+    // Lists the ports that can be opened now, in ascending order, and returns them.
+    QList<qint16> fillPortList();
+    void refillPortList();
+
     void bOpen_Click();
     void connectLink();
     void disconnectLink();
@@ -147,4 +164,6 @@ class QTRV : public QWidget {
     QByteArray m_received;                        // the latest whole line received
     std::optional<SaveFields> m_controllerFields; // as last reported or taken by the controller
     bool m_saveWritten = false;                   // the latest Save's command went out
+    PortWatcher* m_portWatcher = nullptr;
+    bool m_noPortAtStart = false; // the first port to appear becomes the box's text
 };

@@ -1,7 +1,6 @@
 // The window's controls, where they stand, and what start-up does before the window shows.
 #include "qtrv.h"
 
-#include "comfunct.h"
 #include "indicator_shape.h"
 #include "numbers.h"
 #include "port_text.h"
@@ -44,30 +43,6 @@ QFont boldFont(const QString& family, qreal points) {
     font.setPointSizeF(points);
     font.setBold(true);
     return font;
-}
-
-// How a port box entry names its device: "/dev/ttyUSB0 (FTDI, FT232R USB UART, USB 0403:6001)".
-QString describePort(const PortDevice& device) {
-    return QStringLiteral("%1 (%2)").arg(device.path, device.description);
-}
-
-// A typed path names the device it leads to, with the adapter's description when the catalogue
-// knows it: "/dev/serial/by-id/usb-FTDI... -> /dev/ttyUSB0 (FTDI, FT232R USB UART, ...)".
-QString describeTypedPath(const PortCatalogue& catalogue, const QString& path) {
-    const QString device = QFileInfo(path).canonicalFilePath();
-    if (device.isEmpty()) {
-        return QStringLiteral("No device at %1.").arg(path);
-    }
-    QString description = QStringLiteral("typed path");
-    for (const PortDevice& known : catalogue.devices()) {
-        if (QFileInfo(known.path).canonicalFilePath() == device) {
-            description = known.description;
-            break;
-        }
-    }
-    const PortDevice shown{device, description};
-    return device == path ? describePort(shown)
-                          : QStringLiteral("%1 -> %2").arg(path, describePort(shown));
 }
 
 void place(QWidget* control, int left, int top, int width, int height, const QFont& font) {
@@ -209,18 +184,9 @@ void QTRV::Form_Load() {
     Shape1->setFillColor(kRed);
     bOpen->setEnabled(false);
     m_parameters.CalibrateG = false;
-    qint16 preselection = kHighestPort + 1;
-    const PortCatalogue& catalogue = MSComm1->catalogue();
-    for (qint16 port = 1; port <= kHighestPort; ++port) {
-        if (comfunct::ComPortExists(catalogue, port)) {
-            if (port < preselection) {
-                preselection = port;
-            }
-            pCPort->addItem(QString::number(port));
-            pCPort->setItemData(pCPort->count() - 1, describePort(*catalogue.device(port)),
-                                Qt::ToolTipRole);
-        }
-    }
+    const QList<qint16> listed = fillPortList();
+    m_noPortAtStart = listed.isEmpty();
+    const qint16 preselection = listed.isEmpty() ? kHighestPort + 1 : listed.first();
     connect(pCPort, &QComboBox::editTextChanged, this, &QTRV::showPortDevice);
     pCPort->setEditText(QString::number(preselection));
     showPortDevice(pCPort->currentText());

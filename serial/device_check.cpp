@@ -10,6 +10,8 @@
 #ifdef Q_OS_WIN
 #include "windows_device.h"
 #else
+#include <QList>
+#include <QMutex>
 #include <QTextStream>
 
 #include <cerrno>
@@ -23,33 +25,54 @@
 #ifndef Q_OS_WIN
 namespace {
 
-// Whether a character device is a serial port or pseudo-terminal slave, from the kernel's list
-// of tty drivers ("name path major minor-range type" a line). Consoles and the like are not.
-bool isSerialTerminal(dev_t device) {
-    QFile drivers(QStringLiteral("/proc/tty/drivers"));
-    if (!drivers.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        return false;
+// The kernel's tty drivers that serve serial ports or pseudo-terminal slaves: major number and
+// minor range ("name path major minor-range type" a line of /proc/tty/drivers).
+struct TerminalDriver {
+    unsigned major;
+    unsigned firstMinor;
+    unsigned lastMinor;
+};
+
+QList<TerminalDriver> readTerminalDrivers() {
+    QList<TerminalDriver> drivers;
+    QFile file(QStringLiteral("/proc/tty/drivers"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return drivers;
     }
-    const unsigned deviceMajor = major(device);
-    const unsigned deviceMinor = minor(device);
-    QTextStream lines(&drivers);
+    QTextStream lines(&file);
     QString line;
     while (lines.readLineInto(&line)) {
         const QStringList f = line.simplified().split(QLatin1Char(' '));
-        if (f.size() < 5 || f[2].toUInt() != deviceMajor) {
-            continue;
-        }
-        if (f[4] != QLatin1String("serial") && f[4] != QLatin1String("pty:slave")) {
+        if (f.size() < 5 ||
+            (f[4] != QLatin1String("serial") && f[4] != QLatin1String("pty:slave"))) {
             continue;
         }
         const QStringList range = f[3].split(QLatin1Char('-'));
-        const unsigned first = range.first().toUInt();
-        const unsigned last = range.last().toUInt();
-        if (deviceMinor >= first && deviceMinor <= last) {
-            return true;
-        }
+        drivers.append({f[2].toUInt(), range.first().toUInt(), range.last().toUInt()});
     }
-    return false;
+    return drivers;
+}
+
+// Whether a character device is a serial port or pseudo-terminal slave. Consoles and the like
+// are not. The driver list is read once and again only for a device it does not cover (a
+// driver loaded since, as the first USB adapter of a run loads usbserial): a round of probes
+// over serial devices reads it once, not once a device.
+bool isSerialTerminal(dev_t device) {
+    static QMutex guard;
+    static QList<TerminalDriver> drivers;
+    static bool read = false;
+    const unsigned deviceMajor = major(device);
+    const unsigned deviceMinor = minor(device);
+    auto covers = [&](const TerminalDriver& d) {
+        return d.major == deviceMajor && deviceMinor >= d.firstMinor && deviceMinor <= d.lastMinor;
+    };
+    const QMutexLocker lock(&guard);
+    if (read && std::any_of(drivers.cbegin(), drivers.cend(), covers)) {
+        return true;
+    }
+    drivers = readTerminalDrivers();
+    read = true;
+    return std::any_of(drivers.cbegin(), drivers.cend(), covers);
 }
 
 // A built-in UART entry exists whether or not a chip answers at its address; the serial core

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -20,10 +19,13 @@ struct Ranked {
     PortDevice device;
 };
 
+// The number a device name ends in ("ttyUSB12" -> 12), or -1.
 qint64 trailingNumber(const QString& name) {
-    static const QRegularExpression digits(QStringLiteral("(\\d+)$"));
-    const auto match = digits.match(name);
-    return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+    qsizetype first = name.size();
+    while (first > 0 && name.at(first - 1) >= u'0' && name.at(first - 1) <= u'9') {
+        --first;
+    }
+    return first < name.size() ? QStringView(name).sliced(first).toLongLong() : -1;
 }
 
 int systemPortGroup(const QString& name) {
@@ -94,16 +96,17 @@ QString PortCatalogue::virtualPortFolder() {
 }
 
 PortCatalogue PortCatalogue::discover() {
+    return PortCatalogue(scan());
+}
+
+QList<PortDevice> PortCatalogue::scan() {
 #ifdef Q_OS_WIN
-    return PortCatalogue();
+    return {};
 #else
     // Read from sysfs directly: QSerialPortInfo::availablePorts() costs about 10 ms.
     QList<Ranked> ranked = systemPorts();
-    const QDir folder(virtualPortFolder());
-    for (const QFileInfo& entry : folder.entryInfoList(QDir::System | QDir::Files, QDir::Name)) {
-        const QString target = entry.isSymLink() ? entry.symLinkTarget() : entry.filePath();
-        ranked.append(
-            {2, 0, PortDevice{entry.filePath(), QStringLiteral("virtual port (%1)").arg(target)}});
+    for (const PortDevice& device : virtualPorts()) {
+        ranked.append({2, 0, device});
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
         if (a.group != b.group) {
@@ -118,8 +121,34 @@ PortCatalogue PortCatalogue::discover() {
     for (const Ranked& r : ranked) {
         devices.append(r.device);
     }
-    return PortCatalogue(devices);
+    return devices;
 #endif
+}
+
+QList<PortDevice> PortCatalogue::virtualPorts() {
+    QList<PortDevice> devices;
+    const QDir folder(virtualPortFolder());
+    for (const QFileInfo& entry : folder.entryInfoList(QDir::System | QDir::Files, QDir::Name)) {
+        const QString target = entry.isSymLink() ? entry.symLinkTarget() : entry.filePath();
+        devices.append({entry.filePath(), QStringLiteral("virtual port (%1)").arg(target)});
+    }
+    return devices;
+}
+
+bool PortCatalogue::takeIn(const QList<PortDevice>& present) {
+    bool changed = false;
+    for (const PortDevice& device : present) {
+        const auto known = std::find_if(m_devices.begin(), m_devices.end(),
+                                        [&](const PortDevice& d) { return d.path == device.path; });
+        if (known == m_devices.end()) {
+            m_devices.append(device);
+            changed = true;
+        } else if (known->description != device.description) {
+            known->description = device.description;
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 std::optional<PortDevice> PortCatalogue::device(int portNumber) const {

@@ -16,17 +16,28 @@ struct PortDevice {
 // Windows: port n is \\.\COMn. Linux: port n is the n-th device of the list made at start-up:
 // USB adapters (ttyUSB*, then ttyACM*), then the virtual ports published in the runtime folder
 // "qtrv" (links to pseudo-terminals, by name), then the built-in UARTs (ttyS*) and any other
-// serial port the system reports, each group in numeric order.
+// serial port the system reports, each group in numeric order. A device seen later takes the
+// next number no device of this run has held; numbers are never given to another device, so a
+// device that goes keeps its number and gets it back when it returns.
 class PortCatalogue {
   public:
     PortCatalogue() = default;
     explicit PortCatalogue(QList<PortDevice> devices) : m_devices(std::move(devices)) {}
 
-    // The catalogue of this machine, made once.
+    // The catalogue of this machine as it is now.
     static PortCatalogue discover();
+    // The serial devices present now, in start-up order.
+    static QList<PortDevice> scan();
+    // The virtual ports present now, by name.
+    static QList<PortDevice> virtualPorts();
 
     // Where programs publish virtual ports for the utility (a folder of links to terminals).
     static QString virtualPortFolder();
+
+    // Takes in the devices present now (in start-up order): a known device keeps its number and
+    // takes the new description, an unknown one takes the next number. True when anything
+    // changed.
+    bool takeIn(const QList<PortDevice>& present);
 
     std::optional<PortDevice> device(int portNumber) const;
     const QList<PortDevice>& devices() const { return m_devices; }

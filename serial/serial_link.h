@@ -53,6 +53,8 @@ class SerialLink : public QObject {
     // The kind of the latest notification, read inside a handler of onComm.
     CommEvent commEvent() const { return m_event; }
     const PortCatalogue& catalogue() const { return m_catalogue; }
+    // The catalogue later opens look numbers up in (a watched one grows while the program runs).
+    void setCatalogue(PortCatalogue catalogue) { m_catalogue = std::move(catalogue); }
 
     // Records every byte the port sends and receives in `log` (kept by the caller), or nothing
     // when null.

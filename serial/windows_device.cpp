@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <dbt.h>
+
 namespace windows_device {
 
 std::string DevicePath(int portNumber) {
@@ -17,6 +19,15 @@ Probe ProbeDevice(const std::string& path) {
     }
     CloseHandle(handle);
     return Probe::Available;
+}
+
+bool IsPortArrivalOrRemoval(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+    if (message != WM_DEVICECHANGE ||
+        (wParam != DBT_DEVICEARRIVAL && wParam != DBT_DEVICEREMOVECOMPLETE) || lParam == 0) {
+        return false;
+    }
+    const auto* header = reinterpret_cast<const DEV_BROADCAST_HDR*>(lParam);
+    return header->dbch_devicetype == DBT_DEVTYP_PORT;
 }
 
 } // namespace windows_device

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // The Windows side of the serial devices, in plain C++ so that it can be checked with a cross
@@ -17,5 +18,9 @@ enum class Probe {
 
 // Opens the device with no data access, sharing reading and writing, and lets it go at once.
 Probe ProbeDevice(const std::string& path);
+
+// Whether a window message says that a serial port arrived or left: WM_DEVICECHANGE with
+// DBT_DEVICEARRIVAL or DBT_DEVICEREMOVECOMPLETE for a device of type DBT_DEVTYP_PORT.
+bool IsPortArrivalOrRemoval(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
 
 } // namespace windows_device

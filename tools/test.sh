@@ -80,7 +80,13 @@ code_style() {
 windows_parts() {
     x86_64-w64-mingw32-g++-posix -std=c++20 -Wall -Wextra -Wpedantic -Werror \
         -c "$root/serial/windows_device.cpp" -o "$out/windows_device.obj" &&
-        echo "serial/windows_device.cpp compiles for Windows"
+        echo "serial/windows_device.cpp compiles for Windows" &&
+        # The Qt side has no Windows build of Qt here: a syntax check against this machine's Qt
+        # headers.
+        x86_64-w64-mingw32-g++-posix -std=c++20 -Wall -Wextra -Wpedantic -Werror -fsyntax-only \
+            -I/usr/include/x86_64-linux-gnu/qt6 -I/usr/include/x86_64-linux-gnu/qt6/QtCore \
+            -I"$root/serial" "$root/serial/windows_notifications.cpp" &&
+        echo "serial/windows_notifications.cpp passes a syntax check for Windows"
 }
 
 sanitizer_env=(

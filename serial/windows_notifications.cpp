@@ -1,0 +1,28 @@
+#include "windows_notifications.h"
+
+#include "windows_device.h"
+
+#include <QCoreApplication>
+
+#include <windows.h>
+
+WindowsNotifications::~WindowsNotifications() {
+    if (QCoreApplication::instance() != nullptr) {
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
+}
+
+void WindowsNotifications::start() {
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+bool WindowsNotifications::nativeEventFilter(const QByteArray& eventType, void* message,
+                                             qintptr* /*result*/) {
+    if (eventType == "windows_generic_MSG") {
+        const auto* msg = static_cast<const MSG*>(message);
+        if (windows_device::IsPortArrivalOrRemoval(msg->message, msg->wParam, msg->lParam)) {
+            emit devicesChanged();
+        }
+    }
+    return false; // others may want the message too
+}
