@@ -113,8 +113,11 @@ leak_check_bites() {
 
 # Builds the package as a user would, then lints it, looks inside and runs the unpacked programs.
 package_check() {
-    local deb
-    deb=$("$root/tools/package.sh" | tee /dev/stderr | tail -1) || return 1
+    local log deb
+    log=$(mktemp)
+    "$root/tools/package.sh" | tee "$log" || { rm -f "$log"; return 1; }
+    deb=$(tail -1 "$log")
+    rm -f "$log"
     "$root/tools/check_package.sh" "$deb"
 }
 
