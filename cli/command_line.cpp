@@ -1,8 +1,8 @@
 #include "command_line.h"
 
 #include "console.h"
+#include "controller_session.h"
 #include "numbers.h"
-#include "wire_log.h"
 
 #include <cstdio>
 
@@ -82,19 +82,14 @@ std::optional<std::chrono::milliseconds> Timeout(const QCommandLineParser& parse
     return std::chrono::milliseconds(qMax<qint64>(1, qRound64(*seconds * 1000)));
 }
 
-std::optional<ExitStatus> OpenLog(const QCommandLineParser& parser, const Options& options,
-                                  WireLog& log) {
-    if (!parser.isSet(options.log)) {
-        return std::nullopt;
-    }
-    const QString path = parser.value(options.log);
-    if (QString error; !log.open(path, &error)) {
-        console::say(QStringLiteral("Cannot open the wire log %1: %2").arg(path, error));
+std::optional<ExitStatus> OpenSession(const QCommandLineParser& parser, const Options& options,
+                                      ControllerSession& session) {
+    if (parser.isSet(options.log) && !session.logTo(parser.value(options.log))) {
         return kBadInput;
     }
-    QObject::connect(&log, &WireLog::stopped, [](const QString& reason) {
-        console::say(QStringLiteral("Wire log stopped: %1.").arg(reason));
-    });
+    if (const ExitStatus opened = session.open(Port(parser, options)); opened != kDone) {
+        return opened;
+    }
     return std::nullopt;
 }
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-class WireLog;
+class ControllerSession;
 
 #include <chrono>
 #include <optional>
@@ -41,9 +41,10 @@ std::optional<QString> Port(const QCommandLineParser& parser, const Options& opt
 std::optional<std::chrono::milliseconds> Timeout(const QCommandLineParser& parser,
                                                  const Options& options);
 
-// Opens the wire log that --log asks for. Nothing when none was asked for or it is open; else
-// the status to exit with, once the fault is said.
-std::optional<ExitStatus> OpenLog(const QCommandLineParser& parser, const Options& options,
-                                  WireLog& log);
+// Starts `session` as the options ask: the wire log of --log, then the port of --port (or the
+// lowest that can be opened). Nothing when the session is open; else the status to exit with,
+// once the fault is said.
+std::optional<ExitStatus> OpenSession(const QCommandLineParser& parser, const Options& options,
+                                      ControllerSession& session);
 
 } // namespace command_line

@@ -41,6 +41,18 @@ ControllerSession::~ControllerSession() {
     close();
 }
 
+bool ControllerSession::logTo(const QString& path) {
+    if (QString error; !m_log.open(path, &error)) {
+        console::say(QStringLiteral("Cannot open the wire log %1: %2").arg(path, error));
+        return false;
+    }
+    connect(&m_log, &WireLog::stopped, this, [](const QString& reason) {
+        console::say(QStringLiteral("Wire log stopped: %1.").arg(reason));
+    });
+    m_link.setWireLog(&m_log);
+    return true;
+}
+
 ExitStatus ControllerSession::open(const std::optional<QString>& typed) {
     if (typed) {
         const PortSelection selection = SelectPort(m_link, *typed);

@@ -4,6 +4,7 @@
 #include "exit_status.h"
 #include "report_framer.h"
 #include "serial_link.h"
+#include "wire_log.h"
 
 #include <QObject>
 #include <QTimer>
@@ -45,8 +46,9 @@ class ControllerSession : public QObject {
     bool send(const std::string& bytes);
     // Writes out what is still queued, then closes.
     void close();
-    // Logs every byte on the line to `log` from the next open on.
-    void useWireLog(WireLog* log) { m_link.setWireLog(log); }
+    // Logs every byte on the line to the file at `path`, from the open on. False, after saying
+    // why, when the file cannot be opened.
+    bool logTo(const QString& path);
 
     // Says why `answer` holds no report and returns the status to exit with. `afterSave`: the
     // report was asked for to verify a save that went out.
@@ -62,6 +64,7 @@ class ControllerSession : public QObject {
     void consider(const std::string& text);
     void finish(Outcome outcome);
 
+    WireLog m_log; // before the link: it outlives the link, which logs the close of its port
     SerialLink m_link;
     QString m_portName;
     ReportFramer m_framer;

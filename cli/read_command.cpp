@@ -4,7 +4,6 @@
 #include "console.h"
 #include "controller_session.h"
 #include "settings_file.h"
-#include "wire_log.h"
 
 int RunRead(const QStringList& arguments) {
     QCommandLineParser parser;
@@ -17,17 +16,9 @@ int RunRead(const QStringList& arguments) {
     if (!timeout) {
         return kBadInput;
     }
-    WireLog wireLog; // outlives the session, which logs the close of its port
-    if (const auto status = command_line::OpenLog(parser, options, wireLog)) {
-        return *status;
-    }
     ControllerSession session(PortCatalogue::discover());
-    if (wireLog.isWriting()) {
-        session.useWireLog(&wireLog);
-    }
-    if (const ExitStatus opened = session.open(command_line::Port(parser, options));
-        opened != kDone) {
-        return opened;
+    if (const auto status = command_line::OpenSession(parser, options, session)) {
+        return *status;
     }
     const ControllerSession::Answer answer = session.requestReport(*timeout);
     session.close();
