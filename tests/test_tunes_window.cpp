@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,6 +37,7 @@ class TestTunesWindow : public QObject {
     void badFileChangesNothing();
     void savesTheBoxesAsSaveReadsThem();
     void refusesABoxThatIsNotANumber();
+    void aLoadedTuneIsUnsentUntilSaved();
 
   private:
     QStringList boxTexts() const;
@@ -237,6 +239,29 @@ void TestTunesWindow::refusesABoxThatIsNotANumber() {
     QVERIFY2(w->tStatus->text().startsWith("Settings not written to tune.json: "),
              qPrintable(w->tStatus->text()));
     QCOMPARE(d->controller().read(0), QByteArray());
+}
+
+// A tune loaded from a file is not on the controller yet: what it changed is marked, and
+// Disconnect asks before it would be dropped; Discard leaves without sending.
+void TestTunesWindow::aLoadedTuneIsUnsentUntilSaved() {
+    QVERIFY(d->connectWithReport(WindowDriver::typicalReport()));
+    QVERIFY(w->loadSettingsFile(writeFile("track.json", R"({"acceleration": 150})")));
+    QVERIFY(w->tAccel->font().italic());
+    QVERIFY(!w->tDecel->font().italic());
+    QString question;
+    QString listed;
+    QTimer::singleShot(0, this, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            question = box->text();
+            listed = box->informativeText();
+            QTest::mouseClick(box->button(QMessageBox::Discard), Qt::LeftButton);
+        }
+    });
+    d->click(w->bOpen);
+    QCOMPARE(question, QString("Save the changed settings to QTRV before disconnecting?"));
+    QVERIFY2(listed.contains("Acceleration %") && listed.contains("150"), qPrintable(listed));
+    QCOMPARE(w->tStatus->text(), QString("Disconnected."));
+    QCOMPARE(d->controller().read(0), QByteArray()); // nothing was sent
 }
 
 QTEST_MAIN(TestTunesWindow)
