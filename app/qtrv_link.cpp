@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +26,22 @@ constexpr int kBoxDigits = 3;
 
 QString boxText(float value) {
     return QString::fromStdString(FormatPattern(value, kBoxDigits));
+}
+
+// The status line's message about a port: the port named as typed, but a device path too long
+// for the line (as /dev/serial/by-id/ names are) gives way in its middle, so that the reason after
+// it still shows. `message` holds %1 where the name goes.
+QString portMessage(const QLabel* status, const QString& message, const QString& name) {
+    const QFontMetrics metrics = status->fontMetrics();
+    auto fits = [&](const QString& text) {
+        const QRect lines(0, 0, status->width(), QWIDGETSIZE_MAX);
+        return metrics.boundingRect(lines, Qt::TextWordWrap, text).height() <= status->height();
+    };
+    QString text = message.arg(name);
+    for (int width = metrics.horizontalAdvance(name); !fits(text) && width > 0; width -= 8) {
+        text = message.arg(metrics.elidedText(name, Qt::ElideMiddle, width));
+    }
+    return text;
 }
 
 } // namespace
@@ -53,7 +70,10 @@ void QTRV::connectLink() {
     const SerialLink::OpenResult opened = MSComm1->open();
     if (!opened.opened) {
         // Nothing else changes: the link stays down and the user can pick another port.
-        tStatus->setText(QStringLiteral("Cannot open port %1: %2.").arg(port.name, opened.reason));
+        tStatus->setText(portMessage(
+            tStatus,
+            QStringLiteral("Cannot open port %1: %2.").arg(QStringLiteral("%1"), opened.reason),
+            port.name));
         return;
     }
     Shape1->setFillColor(kYellow);

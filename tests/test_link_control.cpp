@@ -39,6 +39,7 @@ class TestLinkControl : public QObject {
     void theButtonFollowsThePortNotItsCaption();
     void portNumberReadings_data();
     void portNumberReadings();
+    void aLongPathIsShortenedInItsMiddle();
     void aPortThatWillNotOpenChangesOnlyTheStatus();
     void aLockOfAnotherProgramIsLeftAlone_data();
     void aLockOfAnotherProgramIsLeftAlone();
@@ -249,6 +250,20 @@ void TestLinkControl::portNumberReadings() {
     QCOMPARE(w->MSComm1->isOpen(), opens);
     QCOMPARE(w->tStatus->text(), fill(status));
     QCOMPARE(d->controller().read(opens ? 2000 : 0, 2), opens ? QByteArray("R\r") : QByteArray());
+}
+
+// A /dev/serial/by-id/ name can be longer than the status line: its middle gives way, so the
+// reason still shows within the status line's two lines.
+void TestLinkControl::aLongPathIsShortenedInItsMiddle() {
+    const QString path = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0";
+    w->pCPort->setEditText(path);
+    d->click(w->bOpen);
+    const QString status = w->tStatus->text();
+    QVERIFY2(status.startsWith("Cannot open port /dev/") && status.contains(QChar(0x2026)) &&
+                 status.endsWith("-port0: the device is missing."),
+             qPrintable(status));
+    QVERIFY2(w->tStatus->heightForWidth(w->tStatus->width()) <= w->tStatus->height(),
+             qPrintable(status));
 }
 
 void TestLinkControl::aPortThatWillNotOpenChangesOnlyTheStatus() {
