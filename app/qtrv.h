@@ -133,6 +133,7 @@ class QTRV : public QWidget {
     void tMax_Change();
     void tMin_Change();
     void tLFB_Change();
+    void showSwitchCaptions();
     void bTPS_Click();
     void bEbrk_Click();
     void bCalG_Click();

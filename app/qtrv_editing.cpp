@@ -58,6 +58,12 @@ void QTRV::tLFB_Change() {
     tStatus->setText(QStringLiteral("LFB Threshold Changed, save required."));
 }
 
+// The two switch buttons show the switches of the record.
+void QTRV::showSwitchCaptions() {
+    bTPS->setText(m_parameters.TpsReverse ? kTpsReverse : kTpsNormal);
+    bEbrk->setText(m_parameters.EbrakeCutOff ? kEbrakeOff : kEbrakeOn);
+}
+
 // The switch is read from its caption: anything but the clear caption counts as set.
 void QTRV::bTPS_Click() {
     const bool wasClear = bTPS->text() == kTpsNormal;
@@ -87,9 +93,8 @@ void QTRV::bDef_Click() {
         boxes[i]->setText(defaults[i]);
     }
     m_parameters.TpsReverse = false;
-    bTPS->setText(kTpsNormal);
     m_parameters.EbrakeCutOff = false;
-    bEbrk->setText(kEbrakeOn);
+    showSwitchCaptions();
     m_parameters.CalibrateG = false; // bCalG keeps its enabled state
     tStatus->setText(QStringLiteral("Default loaded, save required."));
 }

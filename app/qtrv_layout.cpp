@@ -1,13 +1,12 @@
 // The window's controls, where they stand, and what start-up does before the window shows.
 #include "qtrv.h"
 
+#include "comfunct.h"
 #include "indicator_shape.h"
-#include "numbers.h"
 #include "port_text.h"
 #include "report_receiver.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFont>
 #include <QHash>
 #include <QLabel>
@@ -20,7 +19,6 @@ const QString kMakerAddress = QStringLiteral("qtrv.example");
 const QString kSupportAddress = QStringLiteral("help@qtrv.example");
 constexpr int kClientWidthTwips = 5370;
 constexpr int kClientHeightTwips = 6540;
-constexpr qint16 kHighestPort = 16;
 
 // Positions and sizes are kept in twips, 1/1440 inch: 15 make one pixel at 96 dots per inch.
 int pixels(int twips) {
@@ -186,7 +184,7 @@ void QTRV::Form_Load() {
     m_parameters.CalibrateG = false;
     const QList<qint16> listed = fillPortList();
     m_noPortAtStart = listed.isEmpty();
-    const qint16 preselection = listed.isEmpty() ? kHighestPort + 1 : listed.first();
+    const qint16 preselection = listed.isEmpty() ? comfunct::kHighestPort + 1 : listed.first();
     connect(pCPort, &QComboBox::editTextChanged, this, &QTRV::showPortDevice);
     pCPort->setEditText(QString::number(preselection));
     showPortDevice(pCPort->currentText());

@@ -1,8 +1,8 @@
 // The serial link: Connect and Disconnect, the port's notifications, taking in a report, Exit.
 #include "qtrv.h"
 
+#include "box_texts.h"
 #include "indicator_shape.h"
-#include "numbers.h"
 #include "port_selection.h"
 #include "report_receiver.h"
 #include "wire_log.h"
@@ -22,11 +22,6 @@ namespace {
 const QString kLineSettings = QStringLiteral("57600,N,8,1");
 constexpr int kReadAllWaiting = 0;
 constexpr int kReceiveThreshold = ReportReceiver::kReportMinimum;
-constexpr int kBoxDigits = 3;
-
-QString boxText(float value) {
-    return QString::fromStdString(FormatPattern(value, kBoxDigits));
-}
 
 // The status line's message about a port: the port named as typed, but a device path too long
 // for the line (as /dev/serial/by-id/ names are) gives way in its middle, so that the reason after
@@ -145,17 +140,14 @@ void QTRV::HandleInput(const QByteArray& dRecv) {
         return;
     }
     noteControllerValues();
-    // Each text set here runs that box's change reaction at once, before the next line.
-    tAccel->setText(boxText(m_parameters.Accel));
-    tDecel->setText(boxText(m_parameters.Decel));
-    tTurn->setText(boxText(m_parameters.Turn));
-    tMax->setText(boxText(m_parameters.MaxOutput));
-    tMin->setText(boxText(m_parameters.MinOutput));
-    tLFB->setText(boxText(m_parameters.LfbThreshold));
-    bTPS->setText(m_parameters.TpsReverse ? QStringLiteral("TPS = Reverse")
-                                          : QStringLiteral("TPS = Normal"));
-    bEbrk->setText(m_parameters.EbrakeCutOff ? QStringLiteral("Ebrake Cut = Off")
-                                             : QStringLiteral("Ebrake Cut = On"));
+    // Each text set here runs that box's change reaction at once, before the next box: in the
+    // order tAccel, tDecel, tTurn, tMax, tMin, tLFB.
+    const std::array<float, 6> values = PercentValues(m_parameters);
+    const QList<PercentBox> boxes = percentBoxes();
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        boxes[i].box->setText(QString::fromStdString(BoxText(values[static_cast<std::size_t>(i)])));
+    }
+    showSwitchCaptions();
     Shape1->setFillColor(kGreen);
     setEditingEnabled(true);
     tStatus->setText(QStringLiteral("Parmeters Received from Controller."));

@@ -9,12 +9,6 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-namespace {
-
-constexpr qint16 kHighestPort = 16;
-
-} // namespace
-
 QString QTRV::describePort(const PortDevice& device) {
     return QStringLiteral("%1 (%2)").arg(device.path, device.description);
 }
@@ -51,7 +45,7 @@ QList<qint16> QTRV::fillPortList() {
     }
     QList<qint16> listed;
     pCPort->clear();
-    for (qint16 port = 1; port <= kHighestPort; ++port) {
+    for (qint16 port = 1; port <= comfunct::kHighestPort; ++port) {
         const auto device = catalogue.device(port);
         const bool open = device && openDevice && device->path == *openDevice;
         if (open || comfunct::ComPortExists(catalogue, port)) {
@@ -112,7 +106,7 @@ void QTRV::refillPortList() {
     // port that can be opened becomes the text, as it would have at start-up.
     if (m_noPortAtStart && !listed.isEmpty()) {
         m_noPortAtStart = false;
-        if (typed == QString::number(kHighestPort + 1)) {
+        if (typed == QString::number(comfunct::kHighestPort + 1)) {
             pCPort->setEditText(QString::number(listed.first()));
         }
     }

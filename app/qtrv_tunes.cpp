@@ -90,19 +90,16 @@ bool QTRV::loadSettingsFile(const QString& path) {
     }
     const tunes::SettingsPatch& patch = *read.patch;
     const TuningParameters& values = patch.values;
-    const float numbers[] = {values.Accel,     values.Decel,     values.Turn,
-                             values.MaxOutput, values.MinOutput, values.LfbThreshold};
+    const std::array<float, 6> numbers = PercentValues(values);
     const QList<PercentBox> boxes = percentBoxes();
     for (qsizetype i = 0; i < boxes.size(); ++i) {
         if (patch.given.test(static_cast<std::size_t>(i))) {
-            boxes[i].box->setText(QString::fromStdString(BoxText(numbers[i])));
+            boxes[i].box->setText(
+                QString::fromStdString(BoxText(numbers[static_cast<std::size_t>(i)])));
         }
     }
     patch.applyTo(m_parameters);
-    bTPS->setText(m_parameters.TpsReverse ? QStringLiteral("TPS = Reverse")
-                                          : QStringLiteral("TPS = Normal"));
-    bEbrk->setText(m_parameters.EbrakeCutOff ? QStringLiteral("Ebrake Cut = Off")
-                                             : QStringLiteral("Ebrake Cut = On"));
+    showSwitchCaptions();
     if (m_parameters.CalibrateG) {
         bCalG->setEnabled(false); // requested, as after a click on it
     }

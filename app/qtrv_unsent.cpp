@@ -2,8 +2,8 @@
 // before Disconnect, Exit or the window system's close would drop them.
 #include "qtrv.h"
 
+#include "box_texts.h"
 #include "mod_strings.h"
-#include "numbers.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -12,13 +12,7 @@
 
 namespace {
 
-constexpr int kSaveDigits = 5;
-constexpr int kShownDigits = 3; // how a report's values show in the boxes
 const QString kUnsentDescription = QStringLiteral("changed, not saved");
-
-std::string switchField(bool on) {
-    return on ? "00001" : "00000";
-}
 
 // The field Save sends for a box text: limited to the box's range, as a five-digit number.
 std::optional<std::string> boxField(const QString& text, PercentRange range) {
@@ -27,11 +21,7 @@ std::optional<std::string> boxField(const QString& text, PercentRange range) {
     if (!limited.usable) {
         return std::nullopt;
     }
-    const auto value = ReadNumber(limited.text ? *limited.text : typed);
-    if (!value) {
-        return std::nullopt;
-    }
-    return FormatPattern(*value, kSaveDigits);
+    return SaveNumberField(limited.text ? *limited.text : typed);
 }
 
 // Italics mark an unsent setting: no change of colour or size, and the text stays readable.
@@ -53,9 +43,9 @@ QTRV::SaveFields QTRV::fieldsSaveWouldSend() const {
     for (qsizetype i = 0; i < boxes.size(); ++i) {
         fields[static_cast<std::size_t>(i)] = boxField(boxes[i].box->text(), boxes[i].range);
     }
-    fields[6] = switchField(m_parameters.TpsReverse);
-    fields[7] = switchField(m_parameters.EbrakeCutOff);
-    fields[8] = switchField(m_parameters.CalibrateG);
+    fields[6] = SaveSwitchField(m_parameters.TpsReverse);
+    fields[7] = SaveSwitchField(m_parameters.EbrakeCutOff);
+    fields[8] = SaveSwitchField(m_parameters.CalibrateG);
     return fields;
 }
 
@@ -91,17 +81,15 @@ void QTRV::showUnsentMarks() {
 // boxes are about to show (three digits), so no box is marked on the way.
 void QTRV::noteControllerValues() {
     const QList<PercentBox> boxes = percentBoxes();
-    const std::array<float, 6> values{m_parameters.Accel,     m_parameters.Decel,
-                                      m_parameters.Turn,      m_parameters.MaxOutput,
-                                      m_parameters.MinOutput, m_parameters.LfbThreshold};
+    const std::array<float, 6> values = PercentValues(m_parameters);
     SaveFields fields;
     for (std::size_t i = 0; i < values.size(); ++i) {
-        fields[i] = boxField(QString::fromStdString(FormatPattern(values[i], kShownDigits)),
+        fields[i] = boxField(QString::fromStdString(BoxText(values[i])),
                              boxes[static_cast<qsizetype>(i)].range);
     }
-    fields[6] = switchField(m_parameters.TpsReverse);
-    fields[7] = switchField(m_parameters.EbrakeCutOff);
-    fields[8] = switchField(m_parameters.CalibrateG);
+    fields[6] = SaveSwitchField(m_parameters.TpsReverse);
+    fields[7] = SaveSwitchField(m_parameters.EbrakeCutOff);
+    fields[8] = SaveSwitchField(m_parameters.CalibrateG);
     m_controllerFields = fields;
     for (QWidget* control : std::initializer_list<QWidget*>{tAccel, tDecel, tTurn, tMax, tMin, tLFB,
                                                             bTPS, bEbrk, bCalG}) {
@@ -128,7 +116,7 @@ QString QTRV::describeUnsent() const {
                      : QStringLiteral("not a number");
     };
     auto onOff = [](const std::optional<std::string>& field, const char* on, const char* off) {
-        return QString::fromLatin1(field == switchField(true) ? on : off);
+        return QString::fromLatin1(field == SaveSwitchField(true) ? on : off);
     };
     const SaveFields now = fieldsSaveWouldSend();
     const SaveFields& was = *m_controllerFields;

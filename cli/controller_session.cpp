@@ -2,7 +2,6 @@
 
 #include "comfunct.h"
 #include "console.h"
-#include "device_check.h"
 #include "port_selection.h"
 #include "stop_signals.h"
 
@@ -17,7 +16,6 @@ const QString kLineSettings = QStringLiteral("57600,N,8,1");
 constexpr int kReadAllWaiting = 0;
 // Every arrival is framed at once, so a report is taken as soon as its line end is there.
 constexpr int kNotifyEachArrival = 1;
-constexpr qint16 kHighestPort = 16;
 constexpr std::size_t kShortestReport = 49;
 // A report with no line end is taken once the line has been quiet this long (more than ten
 // characters' time at 57600 baud).
@@ -63,10 +61,11 @@ ExitStatus ControllerSession::open(const std::optional<QString>& typed) {
         m_portName = selection.name;
     } else {
         qint16 port = 1;
-        while (port <= kHighestPort && !comfunct::ComPortExists(m_link.catalogue(), port)) {
+        while (port <= comfunct::kHighestPort &&
+               !comfunct::ComPortExists(m_link.catalogue(), port)) {
             ++port;
         }
-        if (port > kHighestPort) {
+        if (port > comfunct::kHighestPort) {
             console::say(QStringLiteral("No serial port can be opened now; give one with --port "
                                         "(see qtrvctl ports)."));
             return kPortUnavailable;
@@ -74,27 +73,15 @@ ExitStatus ControllerSession::open(const std::optional<QString>& typed) {
         m_link.setCommPort(port);
         m_portName = QString::number(port);
     }
-    // Never open a port another program holds: opening would let Qt take its lock file for
-    // stale and delete it. The link says why when the device will not open otherwise.
-    const auto device = m_link.devicePath().isEmpty()
-                            ? m_link.catalogue().device(m_link.commPort())
-                            : std::optional(PortDevice{m_link.devicePath(), {}});
-    if (const DeviceInspection inspection =
-            device ? InspectDevice(device->path) : DeviceInspection{DeviceState::Available, 0};
-        inspection.state != DeviceState::Available) {
-        const QString holder = inspection.holderPid > 0
-                                   ? QStringLiteral(" (pid %1)").arg(inspection.holderPid)
-                                   : QString();
-        console::say(QStringLiteral("Cannot open port %1: %2%3.")
-                         .arg(m_portName, DescribeDeviceState(inspection.state), holder));
-        return kPortUnavailable;
-    }
     m_link.setSettings(kLineSettings);
     m_link.setInputLen(kReadAllWaiting);
     m_link.setRThreshold(kNotifyEachArrival);
     const SerialLink::OpenResult opened = m_link.open();
     if (!opened.opened) {
-        console::say(QStringLiteral("Cannot open port %1: %2.").arg(m_portName, opened.reason));
+        const QString holder =
+            opened.holderPid > 0 ? QStringLiteral(" (pid %1)").arg(opened.holderPid) : QString();
+        console::say(
+            QStringLiteral("Cannot open port %1: %2%3.").arg(m_portName, opened.reason, holder));
         return kPortUnavailable;
     }
     return kDone;

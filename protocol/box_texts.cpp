@@ -13,8 +13,7 @@ std::string BoxText(double value) {
 }
 
 BoxTexts SaveBoxTexts(const TuningParameters& params) {
-    const float values[] = {params.Accel,     params.Decel,     params.Turn,
-                            params.MaxOutput, params.MinOutput, params.LfbThreshold};
+    const std::array<float, 6> values = PercentValues(params);
     BoxTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         texts[i] = BoxText(values[i]);

@@ -22,11 +22,28 @@ std::optional<float> readSettingsNumber(std::string_view field) {
     return static_cast<float>(*value);
 }
 
-std::string switchField(bool on) {
+} // namespace
+
+std::optional<std::string> SaveNumberField(std::string_view boxText) {
+    const auto value = ReadNumber(boxText);
+    if (!value) {
+        return std::nullopt;
+    }
+    std::string digits = FormatPattern(*value, kSaveDigits);
+    if (digits.size() != kSaveDigits || digits.front() == '-') {
+        return std::nullopt;
+    }
+    return digits;
+}
+
+std::string SaveSwitchField(bool on) {
     return on ? "00001" : "00000";
 }
 
-} // namespace
+std::array<float, 6> PercentValues(const TuningParameters& params) {
+    return {params.Accel,     params.Decel,     params.Turn,
+            params.MaxOutput, params.MinOutput, params.LfbThreshold};
+}
 
 std::string ReadRequest() {
     return "R\r";
@@ -68,19 +85,15 @@ std::optional<std::string> SaveCommand(const BoxTexts& boxTexts, const TuningPar
     std::vector<std::string> fields(kSaveFields);
     fields.front().push_back('S'); // not = "S": GCC 12 warns wrongly (-Wrestrict) at -O2
     for (std::size_t i = 0; i < boxTexts.size(); ++i) {
-        const auto value = ReadNumber(boxTexts[i]);
-        if (!value) {
+        auto field = SaveNumberField(boxTexts[i]);
+        if (!field) {
             return std::nullopt;
         }
-        std::string digits = FormatPattern(*value, kSaveDigits);
-        if (digits.size() != kSaveDigits || digits.front() == '-') {
-            return std::nullopt;
-        }
-        fields[1 + i] = std::move(digits);
+        fields[1 + i] = std::move(*field);
     }
-    fields[7] = switchField(params.TpsReverse);
-    fields[8] = switchField(params.EbrakeCutOff);
-    fields[9] = switchField(params.CalibrateG);
+    fields[7] = SaveSwitchField(params.TpsReverse);
+    fields[8] = SaveSwitchField(params.EbrakeCutOff);
+    fields[9] = SaveSwitchField(params.CalibrateG);
     std::string command = modStrings::JoinEscaped(fields, ",", "\\");
     command.push_back('\r');
     return command;

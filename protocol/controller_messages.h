@@ -38,6 +38,15 @@ bool ReadSettings(std::span<const std::string> texts, TuningParameters& params);
 // result is true, or `params` is left exactly as it was and the result is false.
 bool ParseParameterReport(std::string_view text, TuningParameters& params);
 
+// One percentage field of the save command: the box text's value as a five-digit whole number
+// ("12.5" gives "00013"). Empty when the text is not a number or rounds outside 0 to 99999.
+std::optional<std::string> SaveNumberField(std::string_view boxText);
+// One switch field of the save command: "00001" for on, "00000" for off.
+std::string SaveSwitchField(bool on);
+
+// The six percentages of `params` in the order of BoxTexts.
+std::array<float, 6> PercentValues(const TuningParameters& params);
+
 // The save command: "S", the six box values as five-digit whole numbers, the three switches as
 // 00001 or 00000, an empty last field, then a carriage return. Empty when a box text is not a
 // number or rounds outside 0 to 99999, so a malformed command can never be built.

@@ -1,7 +1,6 @@
 #include "device_check.h"
 
 #include <QFile>
-
 #include <QFileInfo>
 
 #include <algorithm>

@@ -111,9 +111,12 @@ SerialLink::OpenResult SerialLink::open() {
     // seconds old, for stale and remove it.
     const std::optional<int> portNumber =
         m_devicePath.isEmpty() ? std::optional<int>(m_portNumber) : std::nullopt;
-    const DeviceState state = CheckDevice(device->path);
-    if (state != DeviceState::Available) {
-        return notOpened(device->path, portNumber, DescribeDeviceState(state));
+    if (const DeviceInspection inspection = InspectDevice(device->path);
+        inspection.state != DeviceState::Available) {
+        OpenResult refused =
+            notOpened(device->path, portNumber, DescribeDeviceState(inspection.state));
+        refused.holderPid = inspection.holderPid;
+        return refused;
     }
     // Open the device itself, not a link to it, so that its lock file carries the device's own
     // name (LCK..ttyUSB0, LCK..pts_3), where other programs look for it. (Windows device names

@@ -23,7 +23,8 @@ class SerialLink : public QObject {
 
     struct OpenResult {
         bool opened = false;
-        QString reason; // plain words when not opened: "busy, another program holds it"
+        QString reason;       // plain words when not opened: "busy, another program holds it"
+        qint64 holderPid = 0; // when busy: the holder's process id, if its lock file names it
     };
 
     explicit SerialLink(PortCatalogue catalogue, QObject* parent = nullptr);

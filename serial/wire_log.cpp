@@ -59,11 +59,11 @@ QString WireLog::chunkLine(double milliseconds, char direction, const QByteArray
 }
 
 void WireLog::header(const QString& what) {
+    // Local time with its offset from UTC written out ("+01:00", or "Z"), so logs from anywhere
+    // can be read side by side.
+    const QDateTime now = QDateTime::currentDateTime();
     writeLine(QStringLiteral("# %1 %2").arg(
-        QDateTime::currentDateTime()
-            .toOffsetFromUtc(QDateTime::currentDateTime().offsetFromUtc())
-            .toString(Qt::ISODateWithMs),
-        what));
+        now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODateWithMs), what));
 }
 
 void WireLog::chunk(char direction, const QByteArray& bytes) {

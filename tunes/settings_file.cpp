@@ -1,6 +1,7 @@
 #include "settings_file.h"
 
 #include "numbers.h"
+#include "port_text.h"
 #include "save_limits.h"
 
 #include <QFile>
@@ -45,10 +46,10 @@ PatchResult refuse(const QString& error) {
     return {std::nullopt, error};
 }
 
-// A text the user gave, quoted whole up to 40 characters.
+// A text the user gave, quoted as the port box quotes what it cannot read: whole up to 40
+// characters.
 QString quoted(const QString& text) {
-    constexpr int kLimit = 40;
-    return QLatin1Char('"') + (text.size() > kLimit ? text.left(kLimit) + QChar(0x2026) : text) +
+    return QLatin1Char('"') + QString::fromStdString(QuotePortText(text.toStdString())) +
            QLatin1Char('"');
 }
 
