@@ -1,6 +1,7 @@
 // Cutting received bytes into lines, and reading what the user typed as a port.
 #include "port_text.h"
 #include "report_framer.h"
+#include "shown_text.h"
 
 #include <QTest>
 
@@ -142,8 +143,12 @@ void TestFraming::readsPortChoices_data() {
     QTest::addColumn<std::string>("path");
     using K = PortChoice::Kind;
     QTest::newRow("number") << std::string("3") << K::Number << 3 << std::string();
-    QTest::newRow("number and more") << std::string("3 (USB)") << K::Number << 3 << std::string();
-    QTest::newRow("fraction") << std::string("2.5") << K::Number << 2 << std::string();
+    QTest::newRow("number with blanks") << std::string(" 3 ") << K::Number << 3 << std::string();
+    // A typo never means another port.
+    for (const char* typo : {"3 (USB)", "2.5", "1x", "1abc", "1;rm", "1.4", "1e0", "1O", "+1", "-1",
+                             "0x1", "COM1x", "COM-1"}) {
+        QTest::newRow(typo) << std::string(typo) << K::Invalid << 0 << std::string();
+    }
     QTest::newRow("COM3") << std::string("COM3") << K::Number << 3 << std::string();
     QTest::newRow("com12, blanks") << std::string("  com12 ") << K::Number << 12 << std::string();
     QTest::newRow("Com with nothing") << std::string("COM") << K::Invalid << 0 << std::string();
@@ -175,6 +180,11 @@ void TestFraming::quotesTypedText_data() {
     QTest::newRow("short") << std::string("ttyUSB") << std::string("ttyUSB");
     QTest::newRow("exactly 40") << std::string(40, 'a') << std::string(40, 'a');
     QTest::newRow("41") << std::string(41, 'a') << std::string(40, 'a') + "\u2026";
+    QTest::newRow("tab, line end, NUL and DEL escaped")
+        << std::string("a\tb\nc\0d\x7f", 8) << std::string("a\\tb\\nc\\x00d\\x7f");
+    QTest::newRow("a C1 control escaped") << std::string("a\u0085b") << std::string("a\\u0085b");
+    QTest::newRow("cut before escaping") << std::string(39, 'a') + "\n\n"
+                                         << std::string(39, 'a') + "\\n\u2026";
     QTest::newRow("multi-byte characters are not split")
         << std::string(39, 'a') + "\u00e9\u00e9" << std::string(39, 'a') + "\u00e9\u2026";
 }
@@ -182,7 +192,7 @@ void TestFraming::quotesTypedText_data() {
 void TestFraming::quotesTypedText() {
     QFETCH(std::string, text);
     QFETCH(std::string, quoted);
-    QCOMPARE(QuotePortText(text), quoted);
+    QCOMPARE(QuoteText(text), quoted);
 }
 
 QTEST_APPLESS_MAIN(TestFraming)
