@@ -195,7 +195,7 @@ void ControllerSession::consider(const std::string& text) {
         return;
     }
     if (ParseParameterReport(text, settings)) {
-        m_answer = Answer{Outcome::Report, settings};
+        m_answer = Answer{Outcome::Report, settings, text};
         if (m_waiting) {
             m_waiting->quit();
         }

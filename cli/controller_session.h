@@ -31,6 +31,7 @@ class ControllerSession : public QObject {
     struct Answer {
         Outcome outcome = Outcome::NoAnswer;
         TuningParameters settings;
+        std::string report = {}; // the report's text, as it came
     };
 
     explicit ControllerSession(PortCatalogue catalogue, QObject* parent = nullptr);

@@ -4,6 +4,7 @@
 #include "commands.h"
 #include "console.h"
 #include "exit_status.h"
+#include "shown_text.h"
 #include "stop_signals.h"
 
 #include <QCoreApplication>
@@ -20,12 +21,10 @@ int main(int argc, char* argv[]) {
     const QString command = arguments.value(1);
     if (command == QLatin1String("--help") || command == QLatin1String("-h") ||
         command == QLatin1String("help")) {
-        std::fputs(qPrintable(command_line::Usage()), stdout);
-        return kDone;
+        return console::printData(command_line::Usage().toUtf8());
     }
     if (command == QLatin1String("--version")) {
-        std::printf("qtrvctl %s\n", QTRV_VERSION);
-        return kDone;
+        return console::printData(QByteArrayLiteral("qtrvctl " QTRV_VERSION "\n"));
     }
     const QStringList rest = QStringList{arguments.value(0)} + arguments.mid(2);
     if (command == QLatin1String("ports")) {
@@ -42,6 +41,6 @@ int main(int argc, char* argv[]) {
                                       "--help).")
                      : QStringLiteral("Unknown command \"%1\": use ports, read or write (see "
                                       "qtrvctl --help).")
-                           .arg(command.left(40)));
+                           .arg(QString::fromStdString(QuoteText(command.toStdString()))));
     return kBadInput;
 }

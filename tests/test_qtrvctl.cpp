@@ -370,6 +370,15 @@ void TestQtrvctl::badInputSendsNothing_data() {
                                           << QByteArray("--timeout takes seconds");
     QTest::newRow("port not a port") << QStringList{"read", "--port", "ttyUSB0"} << none
                                      << QByteArray("Cannot open port \"ttyUSB0\"");
+    for (const char* typo : {"1x", "1;rm", "1.4", "1e0", "1O"}) {
+        QTest::newRow(qPrintable(QStringLiteral("port typo %1").arg(typo)))
+            << QStringList{"write", "--port", typo, "acceleration=42"} << none
+            << QByteArray("type a port number, COMn or a device path");
+    }
+    QTest::newRow("port twice") << QStringList{"read", "--port", "@pty", "--port", "@pty"} << none
+                                << QByteArray("--port is given twice");
+    QTest::newRow("log twice") << QStringList{"read", "--log", "@a.log", "--log", "@b.log"} << none
+                               << QByteArray("--log is given twice");
     QTest::newRow("write with nothing")
         << QStringList{"write"} << none << QByteArray("write needs settings");
     QTest::newRow("unknown key") << QStringList{"write", "acceleraton=120"} << none
@@ -401,6 +410,7 @@ void TestQtrvctl::badInputSendsNothing() {
     QFETCH(QByteArray, said);
     writeFile("broken.json", "{\n  \"turning\": 90,,\n}");
     writeFile("typo.json", R"({"Acceleration": 120})");
+    arguments.replaceInStrings("@pty", m_controller->slavePath());
     arguments.replaceInStrings(QRegularExpression("^@"), m_runtime.path() + "/");
     if (!arguments.isEmpty() && !arguments.contains("--port")) {
         arguments.insert(1, "--port");
