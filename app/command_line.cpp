@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "program_arguments.h"
+
 #include <QCommandLineParser>
 #include <QStringList>
 
@@ -27,10 +29,7 @@ void print(FILE* to, const QString& text) {
 } // namespace
 
 CommandLine ReadCommandLine(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
+    const QStringList arguments = ProgramArguments(argc, argv);
 
     QCommandLineParser parser;
     // "-platform xcb" is one option, as QApplication reads it, not the letters p, l, a, ...

@@ -4,6 +4,7 @@
 #include "commands.h"
 #include "console.h"
 #include "exit_status.h"
+#include "program_arguments.h"
 #include "shown_text.h"
 #include "stop_signals.h"
 
@@ -17,7 +18,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationVersion(QStringLiteral(QTRV_VERSION));
     // Ctrl-C or a service manager's end: what was written reaches the line, the port closes.
     const StopSignals stopSignals;
-    const QStringList arguments = QCoreApplication::arguments();
+    // File names as given, even when their bytes are not UTF-8.
+    const QStringList arguments = ProgramArguments(argc, argv);
     const QString command = arguments.value(1);
     if (command == QLatin1String("--help") || command == QLatin1String("-h") ||
         command == QLatin1String("help")) {
