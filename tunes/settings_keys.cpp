@@ -10,6 +10,10 @@ namespace tunes {
 
 namespace keys {
 
+// Long enough for any key or value a settings file holds; short enough that a message about a
+// pasted page still fits the window's status line.
+constexpr std::size_t kQuoted = 24;
+
 const Key kKeys[kSettingsCount] = {
     {"acceleration", &TuningParameters::Accel, nullptr, kDriveRange},
     {"deceleration", &TuningParameters::Decel, nullptr, kDriveRange},
@@ -23,7 +27,7 @@ const Key kKeys[kSettingsCount] = {
 };
 
 QString Quoted(const QString& text) {
-    return QLatin1Char('"') + QString::fromStdString(QuoteText(text.toStdString())) +
+    return QLatin1Char('"') + QString::fromStdString(QuoteText(text.toStdString(), kQuoted)) +
            QLatin1Char('"');
 }
 

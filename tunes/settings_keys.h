@@ -23,8 +23,7 @@ inline const QString kFormat = QStringLiteral("qtrv-settings");
 inline const QString kVersionKey = QStringLiteral("version");
 inline constexpr int kVersion = 1;
 
-// A text the user gave, quoted as the port box quotes what it cannot read: whole up to 40
-// characters, control characters escaped.
+// A text the user gave, quoted: whole up to 24 characters, control characters escaped.
 QString Quoted(const QString& text);
 QString QuotedKey(int index);
 
