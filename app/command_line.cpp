@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "program_arguments.h"
+#include "shown_text.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -61,10 +62,12 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
         parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("qtrv"));
     CommandLine result;
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
-        const QString error = parser.errorText().isEmpty()
-                                  ? QStringLiteral("unexpected argument '%1'.")
-                                        .arg(parser.positionalArguments().constFirst())
-                                  : parser.errorText();
+        const QString error =
+            parser.errorText().isEmpty()
+                ? QStringLiteral("unexpected argument '%1'.")
+                      .arg(QString::fromStdString(
+                          QuoteText(parser.positionalArguments().constFirst().toStdString())))
+                : parser.errorText();
         print(stderr, QStringLiteral("qtrv: %1\n\n%2").arg(error, usage));
         result.exitNow = true;
         result.exitStatus = 2;

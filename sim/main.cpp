@@ -2,6 +2,7 @@
 // the runtime folder "qtrv", where the tuning utility finds it.
 #include "controller_messages.h"
 #include "program_arguments.h"
+#include "shown_text.h"
 #include "simulated_controller.h"
 #include "stop_signals.h"
 #include "wire_log.h"
@@ -81,10 +82,12 @@ int main(int argc, char* argv[]) {
     // go to standard output.
     // A name whose bytes are not UTF-8 keeps them: the log opens by them, --name refuses them.
     if (!parser.parse(ProgramArguments(argc, argv)) || !parser.positionalArguments().isEmpty()) {
-        const QString error = parser.errorText().isEmpty()
-                                  ? QStringLiteral("unexpected argument '%1'.")
-                                        .arg(parser.positionalArguments().constFirst())
-                                  : parser.errorText();
+        const QString error =
+            parser.errorText().isEmpty()
+                ? QStringLiteral("unexpected argument '%1'.")
+                      .arg(QString::fromStdString(
+                          QuoteText(parser.positionalArguments().constFirst().toStdString())))
+                : parser.errorText();
         std::fprintf(stderr, "qtrv-sim: %s\n\n%s", qPrintable(error),
                      qPrintable(parser.helpText()));
         return 2;
@@ -113,7 +116,8 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     if (!faults.contains(parser.value(fault))) {
-        std::fprintf(stderr, "qtrv-sim: unknown fault %s\n", qPrintable(parser.value(fault)));
+        std::fprintf(stderr, "qtrv-sim: unknown fault %s\n",
+                     QuoteText(parser.value(fault).toStdString()).c_str());
         return 2;
     }
     options.fault = faults.value(parser.value(fault));
