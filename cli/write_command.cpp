@@ -98,7 +98,7 @@ int RunWrite(const QStringList& arguments) {
     if (const QStringList changes = tunes::DescribeSaveChanges(answer.report, patch->given);
         !changes.isEmpty()) {
         console::say(
-            QStringLiteral("Nothing was sent: a save would change settings you did not give: %1. "
+            QStringLiteral("Nothing was saved: a save would change settings you did not give: %1. "
                            "Give these keys explicitly, for example %2.")
                 .arg(changes.join(QStringLiteral(", ")),
                      tunes::SaveChangeAssignments(answer.report, patch->given)
