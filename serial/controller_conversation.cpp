@@ -120,8 +120,11 @@ void ControllerConversation::commEvent() {
     }
 }
 
-void ControllerConversation::readWaiting() {
+qsizetype ControllerConversation::readWaiting() {
     const QByteArray bytes = m_link.input();
+    if (bytes.isEmpty()) {
+        return 0;
+    }
     m_framer.append(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     setThreshold();
     if (m_framer.held() > 0) {
@@ -136,12 +139,16 @@ void ControllerConversation::readWaiting() {
             takeLine(line->text);
         }
         if (!m_link.isOpen()) {
-            return; // a user closed the link on the last line; the rest is of no use
+            break; // a user closed the link on the last line; the rest is of no use
         }
     }
+    return bytes.size();
 }
 
 void ControllerConversation::takeQuietReport() {
+    if (readWaiting() > 0) {
+        return; // text came meanwhile, still unread: the line was not quiet after all
+    }
     if (const auto text = m_framer.takeQuietReport()) {
         setThreshold();
         takeLine(*text);

@@ -94,7 +94,7 @@ class ControllerConversation : public QObject {
 
   private:
     void commEvent();
-    void readWaiting();
+    qsizetype readWaiting(); // the bytes read
     void takeQuietReport();
     void takeLine(const std::string& text);
     bool send(const std::string& command);
