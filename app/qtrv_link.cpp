@@ -2,9 +2,9 @@
 #include "qtrv.h"
 
 #include "box_texts.h"
+#include "controller_conversation.h"
 #include "indicator_shape.h"
 #include "port_selection.h"
-#include "report_receiver.h"
 #include "wire_log.h"
 
 #include <QCloseEvent>
@@ -18,10 +18,6 @@
 #include <string_view>
 
 namespace {
-
-const QString kLineSettings = QStringLiteral("57600,N,8,1");
-constexpr int kReadAllWaiting = 0;
-constexpr int kReceiveThreshold = ReportReceiver::kReportMinimum;
 
 // The status line's message about a port: the port named as typed, but a device path too long
 // for the line (as /dev/serial/by-id/ names are) gives way in its middle, so that the reason after
@@ -58,17 +54,11 @@ void QTRV::connectLink() {
         tStatus->setText(port.message);
         return;
     }
-    MSComm1->setSettings(kLineSettings);
-    MSComm1->setInputLen(kReadAllWaiting);
-    MSComm1->setRThreshold(kReceiveThreshold);
-    m_reports->clear(); // nothing of an earlier link is carried over
-    const SerialLink::OpenResult opened = MSComm1->open();
+    const SerialLink::OpenResult opened = m_conversation->open();
     if (!opened.opened) {
         // Nothing else changes: the link stays down and the user can pick another port.
-        tStatus->setText(portMessage(
-            tStatus,
-            QStringLiteral("Cannot open port %1: %2.").arg(QStringLiteral("%1"), opened.reason),
-            port.name));
+        tStatus->setText(
+            portMessage(tStatus, ControllerConversation::CannotOpen(opened, false), port.name));
         return;
     }
     Shape1->setFillColor(kYellow);
@@ -76,7 +66,7 @@ void QTRV::connectLink() {
     setEditingEnabled(false);
     tStatus->setText(QStringLiteral("Waiting for QTRV to respond... check your com port!"));
     // A request the port does not take shows as a lost link, through MSComm1_OnComm.
-    MSComm1->output(QByteArray::fromStdString(ReadRequest()));
+    m_conversation->requestReport();
 }
 
 void QTRV::useWireLog(WireLog* log) {
@@ -92,13 +82,13 @@ void QTRV::useWireLog(WireLog* log) {
 }
 
 void QTRV::disconnectLink() {
-    MSComm1->close();
+    m_conversation->close();
     showLinkDown();
     tStatus->setText(QStringLiteral("Disconnected."));
 }
 
 void QTRV::showLinkDown() {
-    m_reports->clear();
+    m_conversation->clear();
     Shape1->setFillColor(kRed);
     bOpen->setText(QStringLiteral("Connect"));
     setEditingEnabled(false);
@@ -115,8 +105,7 @@ void QTRV::setEditingEnabled(bool enabled) {
 void QTRV::MSComm1_OnComm() {
     switch (MSComm1->commEvent()) {
     case SerialLink::CommEvent::Receive:
-        // Each whole line comes back through takeLine, at once.
-        m_reports->readWaiting();
+        // The conversation, connected first, has read it: each whole line came to takeLine.
         break;
     case SerialLink::CommEvent::LinkLost:
         // The port is closed already; show it, once.
@@ -157,9 +146,7 @@ void QTRV::bExit_Click() {
     if (!settleUnsentChanges(QStringLiteral("closing"))) {
         return;
     }
-    if (MSComm1->isOpen()) {
-        MSComm1->close();
-    }
+    m_conversation->close();
     close();
     QCoreApplication::quit();
 }
@@ -171,6 +158,6 @@ void QTRV::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    MSComm1->close(); // what was written still goes out first
+    m_conversation->close(); // what was written still goes out first
     event->accept();
 }

@@ -23,7 +23,7 @@ int RunRead(const QStringList& arguments) {
     const ControllerSession::Answer answer = session.requestReport(*timeout);
     session.close();
     if (answer.outcome != ControllerSession::Outcome::Report) {
-        return ControllerSession::Explain(answer, *timeout);
+        return session.Explain(answer, *timeout);
     }
     if (parser.isSet(options.json)) {
         console::printData(tunes::SettingsJson(answer.settings));
