@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+class ControllerConversation;
 class IndicatorShape;
 class QAction;
 class PortWatcher;
@@ -19,7 +20,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class ReportReceiver;
 class WireLog;
 
 // The tuning window. One class; its parts live in files by concern:
@@ -161,10 +161,10 @@ class QTRV : public QWidget {
     bool settleUnsentChanges(const QString& ending);
 
     TuningParameters m_parameters;
-    ReportReceiver* m_reports = nullptr;          // gathers the received text into whole lines
-    QByteArray m_received;                        // the latest whole line received
-    std::optional<SaveFields> m_controllerFields; // as last reported or taken by the controller
-    bool m_saveWritten = false;                   // the latest Save's command went out
+    ControllerConversation* m_conversation = nullptr; // the talk with the controller over MSComm1
+    QByteArray m_received;                            // the latest whole line received
+    std::optional<SaveFields> m_controllerFields;     // as last reported or taken by the controller
+    bool m_saveWritten = false;                       // the latest Save's command went out
     PortWatcher* m_portWatcher = nullptr;
     bool m_noPortAtStart = false; // the first port to appear becomes the box's text
 };

@@ -1,6 +1,8 @@
 // Editing the settings in the window, and Save, the one action that sends them.
 #include "qtrv.h"
 
+#include "controller_conversation.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -125,7 +127,7 @@ void QTRV::bSave_Click() {
         return;
     }
     const auto command = SaveCommand(*texts, m_parameters);
-    if (!command || !MSComm1->output(QByteArray::fromStdString(*command))) {
+    if (!command || !m_conversation->sendSave(*command)) {
         tStatus->setText(QStringLiteral("Save did not go out: the port did not take it."));
         return;
     }

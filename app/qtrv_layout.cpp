@@ -2,9 +2,9 @@
 #include "qtrv.h"
 
 #include "comfunct.h"
+#include "controller_conversation.h"
 #include "indicator_shape.h"
 #include "port_text.h"
-#include "report_receiver.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -74,9 +74,13 @@ QPushButton* button(QWidget* parent, const QString& caption, bool enabled) {
 
 QTRV::QTRV(PortCatalogue catalogue, QWidget* parent) : QWidget(parent) {
     MSComm1 = new SerialLink(std::move(catalogue), this);
+    // The conversation reads what arrives and hands on each whole line; the window hears of
+    // the port's other notifications itself.
+    m_conversation =
+        new ControllerConversation(*MSComm1, ControllerConversation::Waking::ReportLength, this);
     connect(MSComm1, &SerialLink::onComm, this, &QTRV::MSComm1_OnComm);
-    m_reports = new ReportReceiver(*MSComm1, this);
-    connect(m_reports, &ReportReceiver::lineReceived, this, &QTRV::takeLine);
+    connect(m_conversation, &ControllerConversation::reportReceived, this, &QTRV::takeLine);
+    connect(m_conversation, &ControllerConversation::unreadableReceived, this, &QTRV::takeLine);
     createControls();
     connect(bOpen, &QPushButton::clicked, this, &QTRV::bOpen_Click);
     connect(bExit, &QPushButton::clicked, this, &QTRV::bExit_Click);
@@ -184,7 +188,7 @@ void QTRV::Form_Load() {
     m_parameters.CalibrateG = false;
     const QList<qint16> listed = fillPortList();
     m_noPortAtStart = listed.isEmpty();
-    const qint16 preselection = listed.isEmpty() ? comfunct::kHighestPort + 1 : listed.first();
+    const qint16 preselection = comfunct::DefaultPort(listed).value_or(comfunct::kHighestPort + 1);
     connect(pCPort, &QComboBox::editTextChanged, this, &QTRV::showPortDevice);
     pCPort->setEditText(QString::number(preselection));
     showPortDevice(pCPort->currentText());

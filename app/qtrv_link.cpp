@@ -2,9 +2,9 @@
 #include "qtrv.h"
 
 #include "box_texts.h"
+#include "controller_conversation.h"
 #include "indicator_shape.h"
 #include "port_selection.h"
-#include "report_receiver.h"
 #include "status_text.h"
 #include "wire_log.h"
 
@@ -16,14 +16,6 @@
 #include <QPushButton>
 
 #include <string_view>
-
-namespace {
-
-const QString kLineSettings = QStringLiteral("57600,N,8,1");
-constexpr int kReadAllWaiting = 0;
-constexpr int kReceiveThreshold = ReportReceiver::kReportMinimum;
-
-} // namespace
 
 void QTRV::bOpen_Click() {
     if (MSComm1->isOpen()) {
@@ -42,15 +34,12 @@ void QTRV::connectLink() {
         tStatus->setText(port.message);
         return;
     }
-    MSComm1->setSettings(kLineSettings);
-    MSComm1->setInputLen(kReadAllWaiting);
-    MSComm1->setRThreshold(kReceiveThreshold);
-    m_reports->clear(); // nothing of an earlier link is carried over
-    const SerialLink::OpenResult opened = MSComm1->open();
+    const SerialLink::OpenResult opened = m_conversation->open();
     if (!opened.opened) {
         // Nothing else changes: the link stays down and the user can pick another port.
-        tStatus->setText(FittedStatus(tStatus, QStringLiteral("Cannot open port "), port.name,
-                                      QStringLiteral(": %1.").arg(opened.reason)));
+        const QString message = ControllerConversation::CannotOpen(opened, false);
+        const auto at = message.indexOf(QLatin1String("%1"));
+        tStatus->setText(FittedStatus(tStatus, message.left(at), port.name, message.mid(at + 2)));
         return;
     }
     Shape1->setFillColor(kYellow);
@@ -58,7 +47,7 @@ void QTRV::connectLink() {
     setEditingEnabled(false);
     tStatus->setText(QStringLiteral("Waiting for QTRV to respond... check your com port!"));
     // A request the port does not take shows as a lost link, through MSComm1_OnComm.
-    MSComm1->output(QByteArray::fromStdString(ReadRequest()));
+    m_conversation->requestReport();
 }
 
 void QTRV::useWireLog(WireLog* log) {
@@ -74,13 +63,13 @@ void QTRV::useWireLog(WireLog* log) {
 }
 
 void QTRV::disconnectLink() {
-    MSComm1->close();
+    m_conversation->close();
     showLinkDown();
     tStatus->setText(QStringLiteral("Disconnected."));
 }
 
 void QTRV::showLinkDown() {
-    m_reports->clear();
+    m_conversation->clear();
     Shape1->setFillColor(kRed);
     bOpen->setText(QStringLiteral("Connect"));
     setEditingEnabled(false);
@@ -97,8 +86,7 @@ void QTRV::setEditingEnabled(bool enabled) {
 void QTRV::MSComm1_OnComm() {
     switch (MSComm1->commEvent()) {
     case SerialLink::CommEvent::Receive:
-        // Each whole line comes back through takeLine, at once.
-        m_reports->readWaiting();
+        // The conversation, connected first, has read it: each whole line came to takeLine.
         break;
     case SerialLink::CommEvent::LinkLost:
         // The port is closed already; show it, once.
@@ -139,9 +127,7 @@ void QTRV::bExit_Click() {
     if (!settleUnsentChanges(QStringLiteral("closing"))) {
         return;
     }
-    if (MSComm1->isOpen()) {
-        MSComm1->close();
-    }
+    m_conversation->close();
     close();
     QCoreApplication::quit();
 }
@@ -153,6 +139,6 @@ void QTRV::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    MSComm1->close(); // what was written still goes out first
+    m_conversation->close(); // what was written still goes out first
     event->accept();
 }

@@ -36,23 +36,19 @@ QList<qint16> QTRV::fillPortList() {
     const PortCatalogue& catalogue = MSComm1->catalogue();
     // The open port is held by this program, so the probe would call it busy: it stays listed
     // and is left alone.
-    std::optional<QString> openDevice;
+    QString openDevice;
     if (MSComm1->isOpen()) {
         const auto device = catalogue.device(MSComm1->commPort());
         openDevice = !MSComm1->devicePath().isEmpty() ? MSComm1->devicePath()
                      : device                         ? device->path
                                                       : QString();
     }
-    QList<qint16> listed;
+    const QList<qint16> listed = comfunct::ListedPorts(catalogue, openDevice);
     pCPort->clear();
-    for (qint16 port = 1; port <= comfunct::kHighestPort; ++port) {
-        const auto device = catalogue.device(port);
-        const bool open = device && openDevice && device->path == *openDevice;
-        if (open || comfunct::ComPortExists(catalogue, port)) {
-            listed << port;
-            pCPort->addItem(QString::number(port));
-            pCPort->setItemData(pCPort->count() - 1, describePort(*device), Qt::ToolTipRole);
-        }
+    for (const qint16 port : listed) {
+        pCPort->addItem(QString::number(port));
+        pCPort->setItemData(pCPort->count() - 1, describePort(*catalogue.device(port)),
+                            Qt::ToolTipRole);
     }
     return listed;
 }

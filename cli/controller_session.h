@@ -1,13 +1,12 @@
 #pragma once
 
+#include "controller_conversation.h"
 #include "controller_messages.h"
 #include "exit_status.h"
-#include "report_framer.h"
 #include "serial_link.h"
 #include "wire_log.h"
 
 #include <QObject>
-#include <QTimer>
 
 #include <chrono>
 #include <optional>
@@ -15,9 +14,10 @@
 
 class QEventLoop;
 
-// One exchange with the controller, as the window's Connect and Save have it: the port opened
-// with the same link and line settings, the read request, one whole report framed by the same
-// code, the save command, and a close that lets everything written reach the line.
+// One exchange with the controller, held through the conversation the window holds too: the port
+// opened with the line settings, the read request, one whole report, the save command, and a
+// close that lets everything written reach the line. Every message about the link names the
+// port and its device.
 class ControllerSession : public QObject {
     Q_OBJECT
   public:
@@ -38,13 +38,14 @@ class ControllerSession : public QObject {
     ~ControllerSession() override;
 
     // Opens the port typed as `typed` (a number, COMn or a device path) or, when none is given,
-    // the lowest port that can be opened, as the window preselects it. kDone, or the status to
-    // exit with after the message was said.
+    // the port the window's start-up preselects. kDone, or the status to exit with after the
+    // message was said.
     ExitStatus open(const std::optional<QString>& typed);
-    // Sends the read request and waits for a whole report until `timeout` after it.
+    // Sends the read request and waits for a whole report until `timeout` after it: the first
+    // report that arrives after the request went out.
     Answer requestReport(std::chrono::milliseconds timeout);
-    // Writes `bytes` to the line. False when the link was lost.
-    bool send(const std::string& bytes);
+    // Sends a save command. False when the link was lost or the port did not take it.
+    bool sendSave(const std::string& command);
     // Writes out what is still queued, then closes.
     void close();
     // Logs every byte on the line to the file at `path`, from the open on. False, after saying
@@ -53,23 +54,22 @@ class ControllerSession : public QObject {
 
     // Says why `answer` holds no report and returns the status to exit with. `afterSave`: the
     // report was asked for to verify a save that went out.
-    static ExitStatus Explain(const Answer& answer, std::chrono::milliseconds timeout,
-                              bool afterSave = false);
+    ExitStatus Explain(const Answer& answer, std::chrono::milliseconds timeout,
+                       bool afterSave = false) const;
 
-    // How messages name the port: "3" or the device path.
-    QString portName() const { return m_portName; }
+    // The conversation itself, for whoever wants to hear of its reports and saves.
+    ControllerConversation& conversation() { return m_conversation; }
+
+    // How messages name the port with its device: "3 (/dev/ttyUSB0)" or the device path.
+    QString portName() const { return m_conversation.portDescription(); }
 
   private:
-    void commEvent();
-    void takeLines();
-    void consider(const std::string& text);
+    void takeReport(const QByteArray& line, const TuningParameters& report);
     void finish(Outcome outcome);
 
     WireLog m_log; // before the link: it outlives the link, which logs the close of its port
     SerialLink m_link;
-    QString m_portName;
-    ReportFramer m_framer;
-    QTimer m_quiet; // the line has gone quiet: a report without a line end may be complete
+    ControllerConversation m_conversation;
     QEventLoop* m_waiting = nullptr;
     std::optional<Answer> m_answer;
     bool m_unreadable = false;

@@ -23,7 +23,7 @@ int RunRead(const QStringList& arguments) {
     const ControllerSession::Answer answer = session.requestReport(*timeout);
     session.close();
     if (answer.outcome != ControllerSession::Outcome::Report) {
-        return ControllerSession::Explain(answer, *timeout);
+        return session.Explain(answer, *timeout);
     }
     // The values a write would not keep as they are: said, so that a file made of this report is
     // fixed before it is written back.

@@ -92,7 +92,7 @@ int RunWrite(const QStringList& arguments) {
     }
     const ControllerSession::Answer answer = session.requestReport(*timeout);
     if (answer.outcome != ControllerSession::Outcome::Report) {
-        return ControllerSession::Explain(answer, *timeout);
+        return session.Explain(answer, *timeout);
     }
     // A setting the user did not give goes out as the controller holds it, or nothing goes out.
     if (const QStringList changes = tunes::DescribeSaveChanges(answer.report, patch->given);
@@ -113,14 +113,15 @@ int RunWrite(const QStringList& arguments) {
         console::say(QStringLiteral("Save not sent: the settings do not make a save command."));
         return kBadInput;
     }
-    if (!session.send(*command)) {
-        console::say(QStringLiteral("Save did not go out: the port did not take it."));
+    if (!session.sendSave(*command)) {
+        console::say(QStringLiteral("Save did not go out: port %1 did not take it.")
+                         .arg(session.portName()));
         return kLinkLost;
     }
     if (parser.isSet(options.verify)) {
         const ControllerSession::Answer check = session.requestReport(*timeout);
         if (check.outcome != ControllerSession::Outcome::Report) {
-            return ControllerSession::Explain(check, *timeout, true);
+            return session.Explain(check, *timeout, true);
         }
         if (const QString differences = describeDifferences(*sent, check.settings);
             !differences.isEmpty()) {

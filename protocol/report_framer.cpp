@@ -1,5 +1,8 @@
 #include "report_framer.h"
 
+#include "controller_messages.h"
+#include "mod_strings.h"
+
 #include <algorithm>
 
 namespace {
@@ -26,8 +29,11 @@ void ReportFramer::append(std::string_view bytes) {
             return;
         }
         if (m_skipping) {
-            m_lines.push_back({{}, true});
+            if (!m_skippingSilently) {
+                m_lines.push_back({{}, true});
+            }
             m_skipping = false;
+            m_skippingSilently = false;
         } else if (!m_partial.empty()) {
             m_lines.push_back({std::move(m_partial), false});
             m_partial.clear();
@@ -64,8 +70,29 @@ std::optional<std::string> ReportFramer::takeClosedUnfinished(std::size_t minimu
     return text;
 }
 
+std::optional<std::string> ReportFramer::takeQuietReport() {
+    constexpr std::size_t kReportFields = 10; // the first field and the nine settings
+    const auto text = closedUnfinished(kShortestReport);
+    TuningParameters trial;
+    if (!text || modStrings::SplitEscaped(*text, ",", "\\", true).size() != kReportFields ||
+        !ParseParameterReport(*text, trial)) {
+        return std::nullopt; // a field may still be coming, or it is no report: keep it
+    }
+    return takeClosedUnfinished(kShortestReport);
+}
+
+void ReportFramer::dropUnfinished() {
+    m_lines.clear();
+    if (m_skipping || !m_partial.empty()) {
+        m_partial.clear();
+        m_skipping = true;
+        m_skippingSilently = true;
+    }
+}
+
 void ReportFramer::clear() {
     m_lines.clear();
     m_partial.clear();
     m_skipping = false;
+    m_skippingSilently = false;
 }

@@ -16,6 +16,8 @@
 class ReportFramer {
   public:
     static constexpr std::size_t kCapacity = 1024;
+    // No report is shorter: the controller's nine settings with their commas.
+    static constexpr std::size_t kShortestReport = 49;
 
     struct Line {
         std::string text;
@@ -26,8 +28,11 @@ class ReportFramer {
     // The oldest whole line not yet taken.
     std::optional<Line> nextLine();
 
-    // Bytes of the unfinished line held now (0 while an overlong line is being skipped).
+    // Bytes of the unfinished line held now (0 while a line is being skipped).
     std::size_t held() const { return m_skipping ? 0 : m_partial.size(); }
+    // A line is being skipped up to its line end: it outgrew kCapacity, or it began before
+    // dropUnfinished.
+    bool skipping() const { return m_skipping; }
 
     // For a controller that never ends its report with a line end: the unfinished line as it
     // stands, when it holds at least `minimum` bytes and its last field is closed by a comma, so
@@ -35,6 +40,17 @@ class ReportFramer {
     std::optional<std::string_view> closedUnfinished(std::size_t minimum) const;
     // The same line, taken out: what follows starts a new line.
     std::optional<std::string> takeClosedUnfinished(std::size_t minimum);
+    // The rule for a report that comes without a line end, to be asked once the line has gone
+    // quiet: the unfinished line is taken out when, on its own, it is a whole report. It began
+    // at a line start that was seen, holds at least kShortestReport bytes, its last field is
+    // closed by a comma, it has exactly a report's ten fields and every setting reads. Text
+    // that keeps coming (a flood) never passes: it outgrows the ten fields, then the buffer.
+    std::optional<std::string> takeQuietReport();
+
+    // Forgets the lines not yet taken and the unfinished one. The rest of that unfinished line
+    // is still to come and has lost its start, so it is skipped, without a word, up to its line
+    // end: only what follows a line end can begin a report.
+    void dropUnfinished();
 
     void clear();
 
@@ -42,4 +58,5 @@ class ReportFramer {
     std::deque<Line> m_lines;
     std::string m_partial;
     bool m_skipping = false;
+    bool m_skippingSilently = false; // the skipped line is stale, not an answer to report
 };

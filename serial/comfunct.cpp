@@ -2,11 +2,32 @@
 
 #include "device_check.h"
 
+#include <algorithm>
+
 namespace comfunct {
 
 bool ComPortExists(const PortCatalogue& catalogue, qint16 portNumber) {
     const auto device = catalogue.device(portNumber);
     return device && CheckDevice(device->path) == DeviceState::Available;
+}
+
+QList<qint16> ListedPorts(const PortCatalogue& catalogue, const QString& openDevice) {
+    QList<qint16> listed;
+    for (qint16 port = 1; port <= kHighestPort; ++port) {
+        const auto device = catalogue.device(port);
+        const bool open = device && !openDevice.isEmpty() && device->path == openDevice;
+        if (open || ComPortExists(catalogue, port)) {
+            listed << port;
+        }
+    }
+    return listed;
+}
+
+std::optional<qint16> DefaultPort(const QList<qint16>& listed) {
+    if (listed.isEmpty()) {
+        return std::nullopt;
+    }
+    return *std::min_element(listed.begin(), listed.end());
 }
 
 } // namespace comfunct

@@ -87,6 +87,13 @@ void WireLog::received(const QByteArray& bytes) {
     chunk('<', bytes);
 }
 
+void WireLog::note(const QString& what) {
+    if (!m_file.isOpen()) {
+        return;
+    }
+    writeLine(QStringLiteral("%1 # %2").arg(milliseconds(), 10, 'f', 3).arg(what));
+}
+
 QString WireLog::chunkLine(double milliseconds, char direction, const QByteArray& bytes) {
     QByteArray text = bytes;
     for (char& c : text) {
@@ -114,9 +121,11 @@ void WireLog::chunk(char direction, const QByteArray& bytes) {
     if (bytes.isEmpty() || !m_file.isOpen()) {
         return;
     }
-    const double milliseconds =
-        m_sinceOpen.isValid() ? static_cast<double>(m_sinceOpen.nsecsElapsed()) / 1e6 : 0.0;
-    writeLine(chunkLine(milliseconds, direction, bytes));
+    writeLine(chunkLine(milliseconds(), direction, bytes));
+}
+
+double WireLog::milliseconds() const {
+    return m_sinceOpen.isValid() ? static_cast<double>(m_sinceOpen.nsecsElapsed()) / 1e6 : 0.0;
 }
 
 void WireLog::writeLine(const QString& line) {

@@ -41,6 +41,8 @@ class WireLog : public QObject {
     void portClosed(const QString& how);
     void sent(const QByteArray& bytes);
     void received(const QByteArray& bytes);
+    // A remark on what was received, in place of a chunk: the milliseconds, then "#" and `what`.
+    void note(const QString& what);
 
     // One chunk line, as written to the file (without its line end).
     static QString chunkLine(double milliseconds, char direction, const QByteArray& bytes);
@@ -53,6 +55,7 @@ class WireLog : public QObject {
     void header(const QString& what);
     void chunk(char direction, const QByteArray& bytes);
     void writeLine(const QString& line);
+    double milliseconds() const; // since the port opened
 
     QFile m_file;
     QString m_path;

@@ -40,6 +40,8 @@ class TestFraming : public QObject {
     void heldTextStaysWithinTheBuffer();
     void takesAQuietUnfinishedReportOnlyWhenItsFieldsAreClosed_data();
     void takesAQuietUnfinishedReportOnlyWhenItsFieldsAreClosed();
+    void takesAQuietReportOnlyWhenWhole_data();
+    void takesAQuietReportOnlyWhenWhole();
     void readsPortChoices_data();
     void readsPortChoices();
     void quotesTypedText_data();
@@ -134,6 +136,49 @@ void TestFraming::takesAQuietUnfinishedReportOnlyWhenItsFieldsAreClosed() {
     if (taken) {
         QCOMPARE(*text, held);
     }
+}
+
+// The rule for a report without a line end, asked once the line is quiet after the pieces;
+// "<drop>" forgets what was received so far, as a new request does.
+void TestFraming::takesAQuietReportOnlyWhenWhole_data() {
+    QTest::addColumn<std::vector<std::string>>("pieces");
+    QTest::addColumn<std::string>("taken"); // empty: nothing
+    const std::string closed = kReport.substr(0, kReport.size() - 1);
+    std::string flood;
+    while (flood.size() < ReportFramer::kCapacity) {
+        flood += "1,2,3,";
+    }
+    flood.resize(ReportFramer::kCapacity); // ends with a comma
+    QTest::newRow("a report") << std::vector{closed} << closed;
+    QTest::newRow("a report in pieces")
+        << std::vector{closed.substr(0, 8), closed.substr(8)} << closed;
+    QTest::newRow("after a line end") << std::vector{"ERR\r" + closed} << closed;
+    QTest::newRow("an eleventh field") << std::vector{closed + "7,"} << std::string();
+    QTest::newRow("a flood up to the buffer") << std::vector{flood} << std::string();
+    QTest::newRow("a flood past the buffer, then a report's length")
+        << std::vector{flood, closed} << std::string();
+    QTest::newRow("the rest of a line begun before a drop")
+        << std::vector<std::string>{"P,001", "<drop>", closed.substr(5)} << std::string();
+    QTest::newRow("a whole report begun after a drop")
+        << std::vector<std::string>{"P,001", "<drop>", "00\r" + closed} << closed;
+    QTest::newRow("a drop between lines loses nothing")
+        << std::vector<std::string>{"ERR\r", "<drop>", closed} << closed;
+}
+
+void TestFraming::takesAQuietReportOnlyWhenWhole() {
+    QFETCH(std::vector<std::string>, pieces);
+    QFETCH(std::string, taken);
+    ReportFramer framer;
+    for (const std::string& piece : pieces) {
+        if (piece == "<drop>") {
+            framer.dropUnfinished();
+        } else {
+            framer.append(piece);
+        }
+    }
+    while (framer.nextLine()) {
+    }
+    QCOMPARE(framer.takeQuietReport().value_or(std::string()), taken);
 }
 
 void TestFraming::readsPortChoices_data() {

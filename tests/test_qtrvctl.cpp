@@ -56,6 +56,7 @@ class TestQtrvctl : public QObject {
     void reads_data();
     void reads();
     void withoutPortTheLowestThatCanBeOpened();
+    void namesThePortAndItsDevice();
     void writes_data();
     void writes();
     void verifies_data();
@@ -283,6 +284,31 @@ void TestQtrvctl::withoutPortTheLowestThatCanBeOpened() {
     QCOMPARE(m_ctl->readAllStandardOutput(), kReportedLines);
 }
 
+// A numbered port is named with the device it stands for.
+void TestQtrvctl::namesThePortAndItsDevice() {
+    QVERIFY(QDir(m_runtime.path()).mkpath("qtrv"));
+    const QString link = m_runtime.filePath("qtrv/controller");
+    QVERIFY(QFile::link(m_controller->slavePath(), link));
+    start({"ports", "--json"});
+    QVERIFY(finish());
+    int number = 0;
+    for (const QJsonValue& port : QJsonDocument::fromJson(m_ctl->readAllStandardOutput()).array()) {
+        if (port["device"].toString() == link) {
+            number = port["port"].toInt();
+        }
+    }
+    QVERIFY(number > 0);
+    start({"read", "--port", QString::number(number), "--timeout", "0.5"});
+    QVERIFY(answerRequest({}));
+    QVERIFY(finish());
+    QCOMPARE(m_ctl->exitCode(), 4);
+    QCOMPARE(QString::fromUtf8(m_ctl->readAllStandardError()),
+             QString("qtrvctl: No answer from QTRV on port %1 (%2) within 0.5 s... check your com "
+                     "port! Nothing was changed.\n")
+                 .arg(number)
+                 .arg(link));
+}
+
 void TestQtrvctl::writes_data() {
     QTest::addColumn<QStringList>("operands");
     QTest::addColumn<QByteArray>("input");
@@ -457,9 +483,9 @@ void TestQtrvctl::noReport_data() {
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<QByteArray>("said");
     QTest::newRow("silent") << "read" << QByteArray()
-                            << QByteArray("No answer from QTRV within 0.5 s");
+                            << QByteArray("No answer from QTRV on port @port within 0.5 s");
     QTest::newRow("silent, write")
-        << "write" << QByteArray() << QByteArray("No answer from QTRV within 0.5 s");
+        << "write" << QByteArray() << QByteArray("No answer from QTRV on port @port within 0.5 s");
     QTest::newRow("too few fields")
         << "read" << QByteArray("P,1,2,3\r") << QByteArray("Could not read QTRV's answer");
     QTest::newRow("not numbers") << "write" << report("a,b,c,d,e,f,0,0,0")
@@ -480,6 +506,7 @@ void TestQtrvctl::noReport() {
     QFETCH(QString, command);
     QFETCH(QByteArray, answer);
     QFETCH(QByteArray, said);
+    said.replace("@port", m_controller->slavePath().toUtf8());
     QStringList arguments{command, "--port", m_controller->slavePath(), "--timeout", "0.5"};
     if (command == "write") {
         arguments << "acceleration=150";

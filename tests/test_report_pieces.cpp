@@ -1,9 +1,9 @@
 // Reports that reach the window in pieces of any size, on the real window with the controller
 // played on a pseudo-terminal: a report is taken once its line end is there, never from a text
 // cut inside a field, and what follows a report stays for the next one.
+#include "controller_conversation.h"
 #include "indicator_shape.h"
 #include "report_framer.h"
-#include "report_receiver.h"
 #include "window_driver.h"
 
 #include <QLabel>
@@ -67,19 +67,21 @@ class TestReportPieces : public QObject {
     void takesReportsCutAnywhere_data();
     void takesReportsCutAnywhere();
     void nothingIsHeldAcrossConnect();
+    void overlongLineThenReport_data();
+    void overlongLineThenReport();
 
   private:
     void verifyShown(Shown shown);
     QStringList boxes() const;
     std::unique_ptr<WindowDriver> d;
     QTRV* w = nullptr;
-    ReportReceiver* receiver = nullptr;
+    ControllerConversation* receiver = nullptr;
 };
 
 void TestReportPieces::init() {
     d = std::make_unique<WindowDriver>();
     w = &d->window();
-    receiver = w->findChild<ReportReceiver*>();
+    receiver = w->findChild<ControllerConversation*>();
     QVERIFY(receiver);
 }
 
@@ -202,6 +204,26 @@ void TestReportPieces::nothingIsHeldAcrossConnect() {
     QVERIFY(d->controller().write(kB));
     QVERIFY(d->controller().waitUntilTaken(5000));
     verifyShown(Shown::ReportB);
+}
+
+// A line longer than the receive buffer is read to its end, however little of it is left, so
+// its line end is seen: the answer could not be read, and the next report is taken in.
+void TestReportPieces::overlongLineThenReport_data() {
+    QTest::addColumn<int>("length");
+    QTest::newRow("1,025 bytes") << 1025;
+    QTest::newRow("4,100 bytes") << 4100;
+    QTest::newRow("1 MiB") << 1024 * 1024;
+}
+
+void TestReportPieces::overlongLineThenReport() {
+    QFETCH(int, length);
+    QCOMPARE(d->connectLink(), QByteArray("R\r"));
+    QVERIFY(d->controller().write(QByteArray(length, 'A') + "\r"));
+    QVERIFY(d->controller().waitUntilTaken(10000));
+    verifyShown(Shown::Unreadable);
+    QVERIFY(d->controller().write(kA));
+    QVERIFY(d->controller().waitUntilTaken(5000));
+    verifyShown(Shown::ReportA);
 }
 
 QTEST_MAIN(TestReportPieces)
