@@ -1,7 +1,6 @@
 #include "command_line.h"
 
 #include "program_arguments.h"
-#include "shown_text.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -62,12 +61,7 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
         parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("qtrv"));
     CommandLine result;
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
-        const QString error =
-            parser.errorText().isEmpty()
-                ? QStringLiteral("unexpected argument '%1'.")
-                      .arg(QString::fromStdString(
-                          QuoteText(parser.positionalArguments().constFirst().toStdString())))
-                : parser.errorText();
+        const QString error = CommandLineFault(parser);
         print(stderr, QStringLiteral("qtrv: %1\n\n%2").arg(error, usage));
         result.exitNow = true;
         result.exitStatus = 2;

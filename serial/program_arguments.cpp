@@ -1,6 +1,9 @@
 #include "program_arguments.h"
 
 #include "file_name_bytes.h"
+#include "shown_text.h"
+
+#include <QCommandLineParser>
 
 QStringList ProgramArguments(int argc, const char* const* argv) {
     QStringList arguments;
@@ -12,4 +15,13 @@ QStringList ProgramArguments(int argc, const char* const* argv) {
 #endif
     }
     return arguments;
+}
+
+QString CommandLineFault(const QCommandLineParser& parser) {
+    if (!parser.errorText().isEmpty()) {
+        return parser.errorText();
+    }
+    return QStringLiteral("unexpected argument '%1'.")
+        .arg(QString::fromStdString(
+            QuoteText(parser.positionalArguments().constFirst().toStdString())));
 }

@@ -82,12 +82,7 @@ int main(int argc, char* argv[]) {
     // go to standard output.
     // A name whose bytes are not UTF-8 keeps them: the log opens by them, --name refuses them.
     if (!parser.parse(ProgramArguments(argc, argv)) || !parser.positionalArguments().isEmpty()) {
-        const QString error =
-            parser.errorText().isEmpty()
-                ? QStringLiteral("unexpected argument '%1'.")
-                      .arg(QString::fromStdString(
-                          QuoteText(parser.positionalArguments().constFirst().toStdString())))
-                : parser.errorText();
+        const QString error = CommandLineFault(parser);
         std::fprintf(stderr, "qtrv-sim: %s\n\n%s", qPrintable(error),
                      qPrintable(parser.helpText()));
         return 2;
