@@ -1,4 +1,5 @@
 // Cutting received bytes into lines, and reading what the user typed as a port.
+#include "file_name_bytes.h"
 #include "port_text.h"
 #include "report_framer.h"
 #include "shown_text.h"
@@ -11,6 +12,7 @@
 Q_DECLARE_METATYPE(std::string)
 Q_DECLARE_METATYPE(std::vector<std::string>)
 Q_DECLARE_METATYPE(PortChoice::Kind)
+Q_DECLARE_METATYPE(std::u16string)
 
 namespace {
 
@@ -46,6 +48,8 @@ class TestFraming : public QObject {
     void readsPortChoices();
     void quotesTypedText_data();
     void quotesTypedText();
+    void keepsFileNamesAsTheirBytes_data();
+    void keepsFileNamesAsTheirBytes();
 };
 
 void TestFraming::cutsLines_data() {
@@ -238,6 +242,33 @@ void TestFraming::quotesTypedText() {
     QFETCH(std::string, text);
     QFETCH(std::string, quoted);
     QCOMPARE(QuoteText(text), quoted);
+}
+
+// A file name's bytes come back exactly, whatever they are; valid UTF-8 reads as its text, and
+// each byte that is not part of it as its own stand-in.
+void TestFraming::keepsFileNamesAsTheirBytes_data() {
+    QTest::addColumn<std::string>("bytes");
+    QTest::addColumn<std::u16string>("name");
+    QTest::newRow("plain") << std::string("street.json") << std::u16string(u"street.json");
+    QTest::newRow("UTF-8") << std::string("r\u00e9glage.json")
+                           << std::u16string(u"r\u00e9glage.json");
+    QTest::newRow("beyond 16 bits")
+        << std::string("\U0001F697.json") << std::u16string(u"\U0001F697.json");
+    QTest::newRow("a byte that is not UTF-8")
+        << std::string("\xff.json") << std::u16string(u"\xdcff.json");
+    QTest::newRow("a sequence cut short")
+        << std::string("\xe2\x82.") << std::u16string(u"\xdce2\xdc82.");
+    QTest::newRow("an overlong slash")
+        << std::string("\xc0\xaf") << std::u16string(u"\xdcc0\xdcaf");
+    QTest::newRow("an encoded surrogate")
+        << std::string("\xed\xa0\x80") << std::u16string(u"\xdced\xdca0\xdc80");
+}
+
+void TestFraming::keepsFileNamesAsTheirBytes() {
+    QFETCH(std::string, bytes);
+    QFETCH(std::u16string, name);
+    QCOMPARE(DecodeFileName(bytes), name);
+    QCOMPARE(EncodeFileName(name), bytes);
 }
 
 QTEST_APPLESS_MAIN(TestFraming)
