@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "program_arguments.h"
+
 #include <QCommandLineParser>
 #include <QStringList>
 
@@ -27,10 +29,7 @@ void print(FILE* to, const QString& text) {
 } // namespace
 
 CommandLine ReadCommandLine(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
+    const QStringList arguments = ProgramArguments(argc, argv);
 
     QCommandLineParser parser;
     // "-platform xcb" is one option, as QApplication reads it, not the letters p, l, a, ...
@@ -62,10 +61,7 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
         parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("qtrv"));
     CommandLine result;
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
-        const QString error = parser.errorText().isEmpty()
-                                  ? QStringLiteral("unexpected argument '%1'.")
-                                        .arg(parser.positionalArguments().constFirst())
-                                  : parser.errorText();
+        const QString error = CommandLineFault(parser);
         print(stderr, QStringLiteral("qtrv: %1\n\n%2").arg(error, usage));
         result.exitNow = true;
         result.exitStatus = 2;

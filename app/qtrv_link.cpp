@@ -5,37 +5,17 @@
 #include "controller_conversation.h"
 #include "indicator_shape.h"
 #include "port_selection.h"
+#include "status_text.h"
 #include "wire_log.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <string_view>
-
-namespace {
-
-// The status line's message about a port: the port named as typed, but a device path too long
-// for the line (as /dev/serial/by-id/ names are) gives way in its middle, so that the reason after
-// it still shows. `message` holds %1 where the name goes.
-QString portMessage(const QLabel* status, const QString& message, const QString& name) {
-    const QFontMetrics metrics = status->fontMetrics();
-    auto fits = [&](const QString& text) {
-        const QRect lines(0, 0, status->width(), QWIDGETSIZE_MAX);
-        return metrics.boundingRect(lines, Qt::TextWordWrap, text).height() <= status->height();
-    };
-    QString text = message.arg(name);
-    for (int width = metrics.horizontalAdvance(name); !fits(text) && width > 0; width -= 8) {
-        text = message.arg(metrics.elidedText(name, Qt::ElideMiddle, width));
-    }
-    return text;
-}
-
-} // namespace
 
 void QTRV::bOpen_Click() {
     if (MSComm1->isOpen()) {
@@ -57,8 +37,9 @@ void QTRV::connectLink() {
     const SerialLink::OpenResult opened = m_conversation->open();
     if (!opened.opened) {
         // Nothing else changes: the link stays down and the user can pick another port.
-        tStatus->setText(
-            portMessage(tStatus, ControllerConversation::CannotOpen(opened, false), port.name));
+        const QString message = ControllerConversation::CannotOpen(opened, false);
+        const auto at = message.indexOf(QLatin1String("%1"));
+        tStatus->setText(FittedStatus(tStatus, message.left(at), port.name, message.mid(at + 2)));
         return;
     }
     Shape1->setFillColor(kYellow);

@@ -4,6 +4,7 @@
 
 #include "box_texts.h"
 #include "settings_file.h"
+#include "status_text.h"
 
 #include <QAction>
 #include <QEvent>
@@ -85,7 +86,9 @@ bool QTRV::loadSettingsFile(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     const tunes::PatchResult read = tunes::ReadSettingsFile(path);
     if (!read.patch) {
-        tStatus->setText(QStringLiteral("Settings not loaded from %1: %2.").arg(name, read.error));
+        // Short, so the reason fits the status line whole.
+        tStatus->setText(FittedStatus(tStatus, QString(), name,
+                                      QStringLiteral(" not loaded: %1.").arg(read.error)));
         return false;
     }
     const tunes::SettingsPatch& patch = *read.patch;
@@ -121,7 +124,8 @@ bool QTRV::saveSettingsFile(const QString& path) {
         return false;
     }
     if (const QString error = tunes::WriteSettingsFile(path, *settings); !error.isEmpty()) {
-        tStatus->setText(QStringLiteral("Settings not written to %1: %2.").arg(name, error));
+        tStatus->setText(FittedStatus(tStatus, QStringLiteral("Settings not written to "), name,
+                                      QStringLiteral(": %1.").arg(error)));
         return false;
     }
     tStatus->setText(QStringLiteral("Settings written to %1.").arg(name));

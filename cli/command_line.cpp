@@ -3,6 +3,7 @@
 #include "console.h"
 #include "controller_session.h"
 #include "numbers.h"
+#include "shown_text.h"
 
 #include <cstdio>
 
@@ -38,24 +39,34 @@ QString Usage() {
         "\n"
         "Keys: acceleration, deceleration, turning (0 to 200), max_output, min_output,\n"
         "lfb_threshold (0 to 100), tps_reverse, ebrake_cut_off, calibrate_g (true or false).\n"
-        "Exit status: 0 done, 2 bad usage or input, 3 port cannot be opened, 4 no report,\n"
-        "5 verify found a difference, 6 link lost. See qtrvctl(1).\n");
+        "Exit status: 0 done, 2 bad usage or input, 3 port cannot be opened, 4 no report\n"
+        "(or one a write would change unasked), 5 verify found a difference, 6 link lost,\n"
+        "7 the output could not be written. See qtrvctl(1).\n");
 }
 
 std::optional<ExitStatus> Parse(QCommandLineParser& parser, const Options& options,
                                 const QStringList& arguments, bool takesOperands) {
     parser.addOption(options.help);
     if (!parser.parse(arguments)) {
-        console::say(parser.errorText() + QStringLiteral(" See qtrvctl --help."));
+        console::say(QString::fromStdString(QuoteText(parser.errorText().toStdString(), 120)) +
+                     QStringLiteral(" See qtrvctl --help."));
         return kBadInput;
     }
+    // An option with a value given twice is a slip, not a choice of the last.
+    for (const QCommandLineOption* once : {&options.port, &options.timeout, &options.log}) {
+        const QString name = once->names().constFirst();
+        if (parser.optionNames().count(name) > 1) {
+            console::say(QStringLiteral("--%1 is given twice; give it once.").arg(name));
+            return kBadInput;
+        }
+    }
     if (parser.isSet(options.help)) {
-        std::fputs(qPrintable(Usage()), stdout);
-        return kDone;
+        return console::printData(Usage().toUtf8());
     }
     if (!takesOperands && !parser.positionalArguments().isEmpty()) {
         console::say(QStringLiteral("Unexpected argument \"%1\" (see qtrvctl --help).")
-                         .arg(parser.positionalArguments().first()));
+                         .arg(QString::fromStdString(
+                             QuoteText(parser.positionalArguments().first().toStdString()))));
         return kBadInput;
     }
     return std::nullopt;

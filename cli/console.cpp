@@ -1,12 +1,23 @@
 #include "console.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace console {
 
-void printData(const QByteArray& data) {
-    std::fwrite(data.constData(), 1, static_cast<std::size_t>(data.size()), stdout);
-    std::fflush(stdout);
+ExitStatus printData(const QByteArray& data) {
+    errno = 0;
+    const std::size_t size = static_cast<std::size_t>(data.size());
+    // A full disk or a closed output shows at the write or only at the flush.
+    if (std::fwrite(data.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0 &&
+        !std::ferror(stdout)) {
+        return kDone;
+    }
+    const int error = errno != 0 ? errno : EIO;
+    say(QStringLiteral("Could not write the output: %1")
+            .arg(QString::fromLocal8Bit(std::strerror(error))));
+    return kOutputLost;
 }
 
 void say(const QString& message) {

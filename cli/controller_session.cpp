@@ -15,7 +15,9 @@ ControllerSession::ControllerSession(PortCatalogue catalogue, QObject* parent)
       // Every arrival is framed at once, so that a line that is no report is seen at once too.
       m_conversation(m_link, ControllerConversation::Waking::EachArrival) {
     connect(&m_conversation, &ControllerConversation::reportReceived, this,
-            [this](const QByteArray&, const TuningParameters& report) { takeReport(report); });
+            [this](const QByteArray& line, const TuningParameters& report) {
+                takeReport(line, report);
+            });
     connect(&m_conversation, &ControllerConversation::unreadableReceived, this,
             [this] { m_unreadable = true; });
     connect(&m_conversation, &ControllerConversation::linkLost, this, [this] {
@@ -141,11 +143,11 @@ void ControllerSession::close() {
 
 // Text that is not a report (a stale piece from before the request, noise) is passed over;
 // the first whole report after the request is the answer.
-void ControllerSession::takeReport(const TuningParameters& report) {
+void ControllerSession::takeReport(const QByteArray& line, const TuningParameters& report) {
     if (m_answer) {
         return;
     }
-    m_answer = Answer{Outcome::Report, report};
+    m_answer = Answer{Outcome::Report, report, line.toStdString()};
     if (m_waiting) {
         m_waiting->quit();
     }

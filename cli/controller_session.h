@@ -31,6 +31,7 @@ class ControllerSession : public QObject {
     struct Answer {
         Outcome outcome = Outcome::NoAnswer;
         TuningParameters settings;
+        std::string report = {}; // the report's text, as it came
     };
 
     explicit ControllerSession(PortCatalogue catalogue, QObject* parent = nullptr);
@@ -63,7 +64,7 @@ class ControllerSession : public QObject {
     QString portName() const { return m_conversation.portDescription(); }
 
   private:
-    void takeReport(const TuningParameters& report);
+    void takeReport(const QByteArray& line, const TuningParameters& report);
     void finish(Outcome outcome);
 
     WireLog m_log; // before the link: it outlives the link, which logs the close of its port

@@ -4,6 +4,8 @@
 #include "commands.h"
 #include "console.h"
 #include "exit_status.h"
+#include "program_arguments.h"
+#include "shown_text.h"
 #include "stop_signals.h"
 
 #include <QCoreApplication>
@@ -16,16 +18,15 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationVersion(QStringLiteral(QTRV_VERSION));
     // Ctrl-C or a service manager's end: what was written reaches the line, the port closes.
     const StopSignals stopSignals;
-    const QStringList arguments = QCoreApplication::arguments();
+    // File names as given, even when their bytes are not UTF-8.
+    const QStringList arguments = ProgramArguments(argc, argv);
     const QString command = arguments.value(1);
     if (command == QLatin1String("--help") || command == QLatin1String("-h") ||
         command == QLatin1String("help")) {
-        std::fputs(qPrintable(command_line::Usage()), stdout);
-        return kDone;
+        return console::printData(command_line::Usage().toUtf8());
     }
     if (command == QLatin1String("--version")) {
-        std::printf("qtrvctl %s\n", QTRV_VERSION);
-        return kDone;
+        return console::printData(QByteArrayLiteral("qtrvctl " QTRV_VERSION "\n"));
     }
     const QStringList rest = QStringList{arguments.value(0)} + arguments.mid(2);
     if (command == QLatin1String("ports")) {
@@ -42,6 +43,6 @@ int main(int argc, char* argv[]) {
                                       "--help).")
                      : QStringLiteral("Unknown command \"%1\": use ports, read or write (see "
                                       "qtrvctl --help).")
-                           .arg(command.left(40)));
+                           .arg(QString::fromStdString(QuoteText(command.toStdString()))));
     return kBadInput;
 }

@@ -5,6 +5,7 @@
 #include "console.h"
 #include "device_check.h"
 #include "port_catalogue.h"
+#include "shown_text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,6 +29,10 @@ QString stateWord(DeviceState state) {
         break;
     }
     return QStringLiteral("missing");
+}
+
+QString shown(const QString& name) {
+    return QString::fromStdString(EscapeControls(name.toStdString()));
 }
 
 } // namespace
@@ -56,11 +61,11 @@ int RunPorts(const QStringList& arguments) {
             stateText += QStringLiteral(" (pid %1)").arg(inspection.holderPid);
         }
         ports.append(port);
+        // A name holding a tab or a line end would split its line or forge another.
         lines += QStringLiteral("%1\t%2\t%3\t%4\n")
                      .arg(i + 1)
-                     .arg(device.path, device.description, stateText)
+                     .arg(shown(device.path), shown(device.description), stateText)
                      .toUtf8();
     }
-    console::printData(parser.isSet(options.json) ? QJsonDocument(ports).toJson() : lines);
-    return kDone;
+    return console::printData(parser.isSet(options.json) ? QJsonDocument(ports).toJson() : lines);
 }

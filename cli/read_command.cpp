@@ -25,9 +25,15 @@ int RunRead(const QStringList& arguments) {
     if (answer.outcome != ControllerSession::Outcome::Report) {
         return session.Explain(answer, *timeout);
     }
+    // The values a write would not keep as they are: said, so that a file made of this report is
+    // fixed before it is written back.
+    if (const QStringList changes = tunes::DescribeSaveChanges(answer.report); !changes.isEmpty()) {
+        console::say(QStringLiteral("A write refuses these values until their keys are given "
+                                    "explicitly: %1.")
+                         .arg(changes.join(QStringLiteral(", "))));
+    }
     if (parser.isSet(options.json)) {
-        console::printData(tunes::SettingsJson(answer.settings));
-        return kDone;
+        return console::printData(tunes::SettingsJson(answer.settings));
     }
     QByteArray lines;
     for (int i = 0; i < tunes::kSettingsCount; ++i) {
@@ -35,6 +41,5 @@ int RunRead(const QStringList& arguments) {
                   tunes::SettingText(answer.settings, i) + QLatin1Char('\n'))
                      .toUtf8();
     }
-    console::printData(lines);
-    return kDone;
+    return console::printData(lines);
 }

@@ -6,12 +6,15 @@
 #include "console.h"
 #include "controller_session.h"
 #include "settings_file.h"
+#include "shown_text.h"
 
 #include <QFile>
 
 #include <cstdio>
 
 namespace {
+
+constexpr std::size_t kLongestQuote = 80;
 
 // Every operand read and checked before the port is opened: later operands win.
 std::optional<tunes::SettingsPatch> readOperands(const QStringList& operands) {
@@ -37,8 +40,11 @@ std::optional<tunes::SettingsPatch> readOperands(const QStringList& operands) {
             read = tunes::ReadSettingsFile(operand);
         }
         if (!read.patch) {
+            // A long operand is quoted in part: the reason after it must still show.
             const QString source =
-                operand == QLatin1String("-") ? QStringLiteral("standard input") : operand;
+                operand == QLatin1String("-")
+                    ? QStringLiteral("standard input")
+                    : QString::fromStdString(QuoteText(operand.toStdString(), kLongestQuote));
             console::say(QStringLiteral("%1: %2; nothing was sent.").arg(source, read.error));
             return std::nullopt;
         }
@@ -87,6 +93,17 @@ int RunWrite(const QStringList& arguments) {
     const ControllerSession::Answer answer = session.requestReport(*timeout);
     if (answer.outcome != ControllerSession::Outcome::Report) {
         return session.Explain(answer, *timeout);
+    }
+    // A setting the user did not give goes out as the controller holds it, or nothing goes out.
+    if (const QStringList changes = tunes::DescribeSaveChanges(answer.report, patch->given);
+        !changes.isEmpty()) {
+        console::say(
+            QStringLiteral("Nothing was saved: a save would change settings you did not give: %1. "
+                           "Give these keys explicitly, for example %2.")
+                .arg(changes.join(QStringLiteral(", ")),
+                     tunes::SaveChangeAssignments(answer.report, patch->given)
+                         .join(QLatin1Char(' '))));
+        return kNoReport;
     }
     TuningParameters settings = answer.settings;
     patch->applyTo(settings);

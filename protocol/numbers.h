@@ -26,8 +26,8 @@ std::string FormatPattern(double value, int minDigits);
 // how Save rounds a fraction; settings taken from elsewhere are rounded the same way.
 double RoundWhole(double value);
 
-// The port number at the start of a text, read the way the port box is read: leading blanks
-// skipped, the decimal number at the start (sign, digits, fraction), 0 when the text does not
-// begin with a number, rounded to the nearest whole number with halves to even. Empty when the
-// result does not fit a 16-bit signed integer.
+// The port number at the start of a text: leading blanks skipped, the decimal number at the start
+// (sign, digits, fraction), 0 when the text does not begin with a number, rounded to the nearest
+// whole number with halves to even. Empty when the result does not fit a 16-bit signed integer.
+// The port box hands it digits only (ReadPortChoice), so a typo never becomes a port number.
 std::optional<std::int16_t> ReadPortNumber(std::string_view text);

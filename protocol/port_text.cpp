@@ -2,6 +2,7 @@
 
 #include "numbers.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -24,16 +25,9 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Whether the text starts the way a decimal number does: a sign, then a digit or a point and a
-// digit.
-bool beginsWithNumber(std::string_view text) {
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        text.remove_prefix(1);
-    }
-    if (!text.empty() && text.front() == '.') {
-        text.remove_prefix(1);
-    }
-    return !text.empty() && isDigit(text.front());
+// Digits and nothing else: "1x", "1.4" or "1e0" are typos, not port 1.
+bool isWholeNumber(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), isDigit);
 }
 
 bool isComName(std::string_view text) {
@@ -45,12 +39,7 @@ bool isComName(std::string_view text) {
             return false;
         }
     }
-    for (std::size_t i = 3; i < text.size(); ++i) {
-        if (!isDigit(text[i])) {
-            return false;
-        }
-    }
-    return true;
+    return isWholeNumber(text.substr(3));
 }
 
 PortChoice number(std::optional<std::int16_t> value) {
@@ -70,23 +59,8 @@ PortChoice ReadPortChoice(std::string_view text) {
     if (isComName(bare)) {
         return number(ReadPortNumber(bare.substr(3)));
     }
-    if (beginsWithNumber(bare)) {
+    if (isWholeNumber(bare)) {
         return number(ReadPortNumber(bare));
     }
     return {};
-}
-
-std::string QuotePortText(std::string_view text, std::size_t limit) {
-    // Count characters, not bytes, so a cut never splits a UTF-8 sequence.
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) {
-            continue;
-        }
-        if (characters == limit) {
-            return std::string(text.substr(0, i)) + "\u2026";
-        }
-        ++characters;
-    }
-    return std::string(text);
 }

@@ -17,10 +17,8 @@ struct PortChoice {
     std::string path;
 };
 
-// A text beginning with a number is read as the port box has always read it ("3", "3 (USB)",
-// "2.5" is port 2); "COM3" in any letter case, blanks around allowed, is port 3; a text starting
-// with "/" is a device path. Anything else, and numbers beyond a 16-bit port number, is Invalid.
+// Blanks around are allowed. Digits and nothing else are a port number ("3"); "COM3" in any letter
+// case is port 3; a text starting with "/" is a device path. Anything else is Invalid, so that a
+// typo never picks another port: "3 (USB)", "2.5", "1x", "1e0", "1O", numbers beyond a 16-bit
+// port number.
 PortChoice ReadPortChoice(std::string_view text);
-
-// The text as a message quotes it: whole up to `limit` characters, else cut with an ellipsis.
-std::string QuotePortText(std::string_view text, std::size_t limit = 40);

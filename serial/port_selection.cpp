@@ -1,6 +1,7 @@
 #include "port_selection.h"
 
 #include "port_text.h"
+#include "shown_text.h"
 
 PortSelection SelectPort(SerialLink& link, const QString& typed) {
     const std::string text = typed.toStdString();
@@ -18,5 +19,5 @@ PortSelection SelectPort(SerialLink& link, const QString& typed) {
     return {false,
             {},
             QStringLiteral("Cannot open port \"%1\": type a port number, COMn or a device path.")
-                .arg(QString::fromStdString(QuotePortText(text)))};
+                .arg(QString::fromStdString(QuoteText(text)))};
 }

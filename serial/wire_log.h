@@ -19,7 +19,8 @@ class QByteArray;
 //   # 2026-12-12T14:03:09.001+00:00 closed /dev/ttyUSB0, port 1, 57600,N,8,1
 //
 // A chunk line holds the milliseconds since the port opened, ">" for sent or "<" for received,
-// the bytes in hex, and between bars the bytes as text with a dot for each unprintable one.
+// the bytes in hex, and between bars the bytes as text with a dot for each unprintable one. In a
+// header line, a control character of a name is escaped ("\n", "\t", "\x1b").
 // When a write fails the log says so once (stopped) and writes nothing more; the line it
 // records is never disturbed.
 class WireLog : public QObject {
@@ -27,9 +28,11 @@ class WireLog : public QObject {
   public:
     explicit WireLog(QObject* parent = nullptr);
 
-    // Opens `path` for appending. False with the reason in `error` when it cannot be opened.
+    // Opens `path` for appending: a regular file or a character device (/dev/null, a terminal).
+    // False with the reason in `error` when it cannot be opened or is something else (a FIFO, a
+    // folder, a socket): nothing then waits for a reader.
     bool open(const QString& path, QString* error);
-    QString path() const { return m_file.fileName(); }
+    QString path() const { return m_path; }
     bool isWriting() const { return m_file.isOpen(); }
 
     // Header lines. `port` is the port number when the device was chosen by one.
@@ -55,6 +58,7 @@ class WireLog : public QObject {
     double milliseconds() const; // since the port opened
 
     QFile m_file;
+    QString m_path;
     QElapsedTimer m_sinceOpen;
     QString m_portHeader; // "/dev/ttyUSB0, port 1, 57600,N,8,1" of the open port
 };

@@ -1,6 +1,8 @@
 // qtrv-sim: a simulated QTRV controller on a pseudo-terminal, published as a virtual port in
 // the runtime folder "qtrv", where the tuning utility finds it.
 #include "controller_messages.h"
+#include "program_arguments.h"
+#include "shown_text.h"
 #include "simulated_controller.h"
 #include "stop_signals.h"
 #include "wire_log.h"
@@ -78,11 +80,9 @@ int main(int argc, char* argv[]) {
     parser.addOptions({name, settings, fault, hangupAfter, pieceDelay, version, logFile});
     // A mistyped option is a usage error (status 2) with the usage beside it; help and version
     // go to standard output.
-    if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
-        const QString error = parser.errorText().isEmpty()
-                                  ? QStringLiteral("unexpected argument '%1'.")
-                                        .arg(parser.positionalArguments().constFirst())
-                                  : parser.errorText();
+    // A name whose bytes are not UTF-8 keeps them: the log opens by them, --name refuses them.
+    if (!parser.parse(ProgramArguments(argc, argv)) || !parser.positionalArguments().isEmpty()) {
+        const QString error = CommandLineFault(parser);
         std::fprintf(stderr, "qtrv-sim: %s\n\n%s", qPrintable(error),
                      qPrintable(parser.helpText()));
         return 2;
@@ -106,12 +106,13 @@ int main(int argc, char* argv[]) {
     SimulatedController::Options options;
     options.name = parser.value(name);
     if (!isPlainName(options.name)) {
-        std::fprintf(stderr, "qtrv-sim: --name takes a plain name of 1 to 64 printable characters, "
-                             "without '/' and other than . and ..\n");
+        std::fprintf(stderr, "qtrv-sim: --name takes a plain name of 1 to 64 printable characters "
+                             "in UTF-8, without '/' and other than . and ..\n");
         return 2;
     }
     if (!faults.contains(parser.value(fault))) {
-        std::fprintf(stderr, "qtrv-sim: unknown fault %s\n", qPrintable(parser.value(fault)));
+        std::fprintf(stderr, "qtrv-sim: unknown fault %s\n",
+                     QuoteText(parser.value(fault).toStdString()).c_str());
         return 2;
     }
     options.fault = faults.value(parser.value(fault));

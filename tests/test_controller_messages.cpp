@@ -1,6 +1,7 @@
 // The three controller messages: the read request, the report and the save command.
 #include "box_texts.h"
 #include "controller_messages.h"
+#include "save_changes.h"
 
 #include <QTest>
 
@@ -24,6 +25,8 @@ const TuningParameters kBefore = params(1, 2, 3, 4, 5, 6, true, true, true);
 class TestControllerMessages : public QObject {
     Q_OBJECT
   private slots:
+    void namesWhatASaveWouldChange_data();
+    void namesWhatASaveWouldChange();
     void readRequestIsRAndCarriageReturn();
     void parsesReports_data();
     void parsesReports();
@@ -176,6 +179,34 @@ void TestControllerMessages::readsBackWhatASaveCommandCarries() {
     QCOMPARE(*saved, params(120, 95, 130, 100, 10, 50, true, false, true));
     QVERIFY(!SavedSettings("x,00120,00095,00130,00100,00010,00050,00001,00000,00001,\r"));
     QVERIFY(!SavedSettings("S,00120,00095\r"));
+}
+
+// What a save made from a report, unedited, would send otherwise than the report holds: values
+// held to Save's range and switches that are neither 0 nor 1. Rounding is no change.
+void TestControllerMessages::namesWhatASaveWouldChange_data() {
+    QTest::addColumn<std::string>("fields");  // the report's nine settings
+    QTest::addColumn<std::string>("changes"); // index:reported>sent, space-separated
+    QTest::newRow("none") << std::string("100,95,120,100,10,50,1,0,0") << std::string();
+    QTest::newRow("fractions rounded")
+        << std::string("100.4,95.5,200.4,99.7,-0.2,50,1,0,0") << std::string();
+    QTest::newRow("above range") << std::string("100,99999,200.6,101,10,50,1,0,0")
+                                 << std::string("1:99999>200 2:200.6>200 3:101>100");
+    QTest::newRow("below range") << std::string("-3,95,120,100,-0.6,50,1,0,0")
+                                 << std::string("0:-3>0 4:-0.6>0");
+    QTest::newRow("switches") << std::string("100,95,120,100,10,50,2,True,0.5")
+                              << std::string("6:2>1 8:0.5>1");
+    QTest::newRow("not a report") << std::string("100,95") << std::string();
+}
+
+void TestControllerMessages::namesWhatASaveWouldChange() {
+    QFETCH(std::string, fields);
+    QFETCH(std::string, changes);
+    std::string got;
+    for (const SaveChange& change : SaveChanges("P," + fields + ",")) {
+        got += (got.empty() ? "" : " ") + std::to_string(change.index) + ":" + change.reported +
+               ">" + change.sent;
+    }
+    QCOMPARE(got, changes);
 }
 
 QTEST_APPLESS_MAIN(TestControllerMessages)

@@ -1,6 +1,8 @@
 // Cutting received bytes into lines, and reading what the user typed as a port.
+#include "file_name_bytes.h"
 #include "port_text.h"
 #include "report_framer.h"
+#include "shown_text.h"
 
 #include <QTest>
 
@@ -10,6 +12,7 @@
 Q_DECLARE_METATYPE(std::string)
 Q_DECLARE_METATYPE(std::vector<std::string>)
 Q_DECLARE_METATYPE(PortChoice::Kind)
+Q_DECLARE_METATYPE(std::u16string)
 
 namespace {
 
@@ -45,6 +48,8 @@ class TestFraming : public QObject {
     void readsPortChoices();
     void quotesTypedText_data();
     void quotesTypedText();
+    void keepsFileNamesAsTheirBytes_data();
+    void keepsFileNamesAsTheirBytes();
 };
 
 void TestFraming::cutsLines_data() {
@@ -187,8 +192,12 @@ void TestFraming::readsPortChoices_data() {
     QTest::addColumn<std::string>("path");
     using K = PortChoice::Kind;
     QTest::newRow("number") << std::string("3") << K::Number << 3 << std::string();
-    QTest::newRow("number and more") << std::string("3 (USB)") << K::Number << 3 << std::string();
-    QTest::newRow("fraction") << std::string("2.5") << K::Number << 2 << std::string();
+    QTest::newRow("number with blanks") << std::string(" 3 ") << K::Number << 3 << std::string();
+    // A typo never means another port.
+    for (const char* typo : {"3 (USB)", "2.5", "1x", "1abc", "1;rm", "1.4", "1e0", "1O", "+1", "-1",
+                             "0x1", "COM1x", "COM-1"}) {
+        QTest::newRow(typo) << std::string(typo) << K::Invalid << 0 << std::string();
+    }
     QTest::newRow("COM3") << std::string("COM3") << K::Number << 3 << std::string();
     QTest::newRow("com12, blanks") << std::string("  com12 ") << K::Number << 12 << std::string();
     QTest::newRow("Com with nothing") << std::string("COM") << K::Invalid << 0 << std::string();
@@ -220,6 +229,11 @@ void TestFraming::quotesTypedText_data() {
     QTest::newRow("short") << std::string("ttyUSB") << std::string("ttyUSB");
     QTest::newRow("exactly 40") << std::string(40, 'a') << std::string(40, 'a');
     QTest::newRow("41") << std::string(41, 'a') << std::string(40, 'a') + "\u2026";
+    QTest::newRow("tab, line end, NUL and DEL escaped")
+        << std::string("a\tb\nc\0d\x7f", 8) << std::string("a\\tb\\nc\\x00d\\x7f");
+    QTest::newRow("a C1 control escaped") << std::string("a\u0085b") << std::string("a\\u0085b");
+    QTest::newRow("cut before escaping") << std::string(39, 'a') + "\n\n"
+                                         << std::string(39, 'a') + "\\n\u2026";
     QTest::newRow("multi-byte characters are not split")
         << std::string(39, 'a') + "\u00e9\u00e9" << std::string(39, 'a') + "\u00e9\u2026";
 }
@@ -227,7 +241,34 @@ void TestFraming::quotesTypedText_data() {
 void TestFraming::quotesTypedText() {
     QFETCH(std::string, text);
     QFETCH(std::string, quoted);
-    QCOMPARE(QuotePortText(text), quoted);
+    QCOMPARE(QuoteText(text), quoted);
+}
+
+// A file name's bytes come back exactly, whatever they are; valid UTF-8 reads as its text, and
+// each byte that is not part of it as its own stand-in.
+void TestFraming::keepsFileNamesAsTheirBytes_data() {
+    QTest::addColumn<std::string>("bytes");
+    QTest::addColumn<std::u16string>("name");
+    QTest::newRow("plain") << std::string("street.json") << std::u16string(u"street.json");
+    QTest::newRow("UTF-8") << std::string("r\u00e9glage.json")
+                           << std::u16string(u"r\u00e9glage.json");
+    QTest::newRow("beyond 16 bits")
+        << std::string("\U0001F697.json") << std::u16string(u"\U0001F697.json");
+    QTest::newRow("a byte that is not UTF-8")
+        << std::string("\xff.json") << std::u16string(u"\xdcff.json");
+    QTest::newRow("a sequence cut short")
+        << std::string("\xe2\x82.") << std::u16string(u"\xdce2\xdc82.");
+    QTest::newRow("an overlong slash")
+        << std::string("\xc0\xaf") << std::u16string(u"\xdcc0\xdcaf");
+    QTest::newRow("an encoded surrogate")
+        << std::string("\xed\xa0\x80") << std::u16string(u"\xdced\xdca0\xdc80");
+}
+
+void TestFraming::keepsFileNamesAsTheirBytes() {
+    QFETCH(std::string, bytes);
+    QFETCH(std::u16string, name);
+    QCOMPARE(DecodeFileName(bytes), name);
+    QCOMPARE(EncodeFileName(name), bytes);
 }
 
 QTEST_APPLESS_MAIN(TestFraming)

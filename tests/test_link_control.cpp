@@ -202,15 +202,11 @@ void TestLinkControl::portNumberReadings_data() {
     const QString typeOne = "Type a port number, COMn or a device path.";
     const QString ptyDevice = "{pty} (pseudo-terminal)";
     QTest::newRow("1") << "1" << true << kWaiting << ptyDevice;
-    QTest::newRow("1 and words") << "1abc" << true << kWaiting << ptyDevice;
     QTest::newRow("blanks first") << "   1" << true << kWaiting << ptyDevice;
-    QTest::newRow("1.4") << "1.4" << true << kWaiting << ptyDevice;
-    QTest::newRow("0.5 to even") << "0.5" << false
-                                 << "Cannot open port 0: no device has that number."
-                                 << "No serial device has this number.";
-    QTest::newRow("1.5 to even") << "1.5" << false
-                                 << "Cannot open port 2: no device has that number."
-                                 << "No serial device has this number.";
+    // A typo is refused, never read as another port.
+    for (const QString typo : {"1abc", "1x", "1.4", "0.5", "1.5", "1e0", "1O", "3 (USB)"}) {
+        QTest::newRow(qPrintable(typo)) << typo << false << refused.arg(typo) << typeOne;
+    }
     QTest::newRow("COM1") << "COM1" << true << kWaiting << ptyDevice;
     QTest::newRow("com1 with blanks") << "  com1 " << true << kWaiting << ptyDevice;
     QTest::newRow("COM2, no device")

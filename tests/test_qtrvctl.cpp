@@ -15,6 +15,8 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -72,6 +74,14 @@ class TestQtrvctl : public QObject {
     void aLogThatCannotBeOpenedSendsNothing();
     void stopSignalClosesThePort_data();
     void stopSignalClosesThePort();
+    void outputThatDoesNotArriveIsAnError_data();
+    void outputThatDoesNotArriveIsAnError();
+    void writeChangesOnlyWhatItWasAsked_data();
+    void writeChangesOnlyWhatItWasAsked();
+    void readSaysWhatAWriteWouldRefuse();
+    void portNamesAreShownEscaped();
+    void fileNamesAreTakenByTheirBytes();
+    void aLogToDevNullIsQuiet();
 
   private:
     void start(const QStringList& arguments, const QByteArray& input = {});
@@ -396,6 +406,15 @@ void TestQtrvctl::badInputSendsNothing_data() {
                                           << QByteArray("--timeout takes seconds");
     QTest::newRow("port not a port") << QStringList{"read", "--port", "ttyUSB0"} << none
                                      << QByteArray("Cannot open port \"ttyUSB0\"");
+    for (const char* typo : {"1x", "1;rm", "1.4", "1e0", "1O"}) {
+        QTest::newRow(qPrintable(QStringLiteral("port typo %1").arg(typo)))
+            << QStringList{"write", "--port", typo, "acceleration=42"} << none
+            << QByteArray("type a port number, COMn or a device path");
+    }
+    QTest::newRow("port twice") << QStringList{"read", "--port", "@pty", "--port", "@pty"} << none
+                                << QByteArray("--port is given twice");
+    QTest::newRow("log twice") << QStringList{"read", "--log", "@a.log", "--log", "@b.log"} << none
+                               << QByteArray("--log is given twice");
     QTest::newRow("write with nothing")
         << QStringList{"write"} << none << QByteArray("write needs settings");
     QTest::newRow("unknown key") << QStringList{"write", "acceleraton=120"} << none
@@ -416,6 +435,18 @@ void TestQtrvctl::badInputSendsNothing_data() {
     QTest::newRow("bad standard input")
         << QStringList{"write", "-"} << QByteArray("{\"turning\": true}")
         << QByteArray("standard input: \"turning\" must be a number");
+    QTest::newRow("settings file is a FIFO") << QStringList{"write", "@fifo"} << none
+                                             << QByteArray("cannot be read (not a regular file)");
+    QTest::newRow("wire log is a FIFO")
+        << QStringList{"read", "--log", "@fifo"} << none
+        << QByteArray("fifo: not a regular file or a character device");
+    QTest::newRow("key given twice") << QStringList{"write", "@twice.json"} << none
+                                     << QByteArray("the key \"acceleration\" is given twice");
+    QTest::newRow("control characters in a key") << QStringList{"write", "@control.json"} << none
+                                                 << QByteArray(R"(unknown key "acc\x00\tx")");
+    QTest::newRow("a page as an operand")
+        << QStringList{"write", "turning=" + QString(120000, 'x')} << none
+        << QByteArray(R"("turning" must be a number, not "xxxxxxxxxxxxxxxxxxxxxxxx…")");
     QTest::newRow("standard input twice")
         << QStringList{"write", "-", "-"} << QByteArray("{}")
         << QByteArray("Standard input (-) can be given once only");
@@ -427,6 +458,10 @@ void TestQtrvctl::badInputSendsNothing() {
     QFETCH(QByteArray, said);
     writeFile("broken.json", "{\n  \"turning\": 90,,\n}");
     writeFile("typo.json", R"({"Acceleration": 120})");
+    writeFile("twice.json", R"({"acceleration": 300, "acceleration": 15})");
+    writeFile("control.json", R"({"acc\u0000\tx": 1})");
+    ::mkfifo(QFile::encodeName(m_runtime.filePath("fifo")).constData(), 0600);
+    arguments.replaceInStrings("@pty", m_controller->slavePath());
     arguments.replaceInStrings(QRegularExpression("^@"), m_runtime.path() + "/");
     if (!arguments.isEmpty() && !arguments.contains("--port")) {
         arguments.insert(1, "--port");
@@ -436,6 +471,7 @@ void TestQtrvctl::badInputSendsNothing() {
     QVERIFY(finish());
     const QByteArray errors = m_ctl->readAllStandardError();
     QVERIFY2(errors.startsWith("qtrvctl: ") && errors.contains(said), errors.constData());
+    QVERIFY2(errors.size() < 400, errors.left(400).constData()); // the text given, quoted in part
     QCOMPARE(m_ctl->exitCode(), 2);
     QCOMPARE(m_ctl->readAllStandardOutput(), QByteArray());
     QCOMPARE(m_controller->read(0), QByteArray());
@@ -620,6 +656,168 @@ void TestQtrvctl::stopSignalClosesThePort() {
     QCOMPARE(m_ctl->exitCode(), 128 + signal);
     QVERIFY(m_ctl->readAllStandardError().contains("Stopped by signal"));
     QVERIFY(!QFile::exists(lock));
+}
+
+// Data that never reached standard output (a full disk, a closed output) is an error of its
+// own, not a success.
+void TestQtrvctl::outputThatDoesNotArriveIsAnError_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("closed"); // standard output closed, else /dev/full
+    QTest::addColumn<QByteArray>("said");
+    const QByteArray full = "Could not write the output: No space left on device";
+    for (const bool closed : {false, true}) {
+        const QByteArray said = closed ? QByteArray("Could not write the output: ") : full;
+        const char* where = closed ? "closed output" : "full disk";
+        QTest::newRow(qPrintable(QStringLiteral("read, %1").arg(where)))
+            << QStringList{"read"} << closed << said;
+        QTest::newRow(qPrintable(QStringLiteral("read --json, %1").arg(where)))
+            << QStringList{"read", "--json"} << closed << said;
+        QTest::newRow(qPrintable(QStringLiteral("ports --json, %1").arg(where)))
+            << QStringList{"ports", "--json"} << closed << said;
+    }
+}
+
+void TestQtrvctl::outputThatDoesNotArriveIsAnError() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, closed);
+    QFETCH(QByteArray, said);
+    if (closed) {
+        m_ctl->setChildProcessModifier([] { ::close(STDOUT_FILENO); });
+    } else {
+        m_ctl->setStandardOutputFile("/dev/full");
+    }
+    const bool reads = arguments.first() == "read";
+    if (reads) {
+        arguments << "--port" << m_controller->slavePath() << "--timeout" << kTimeout;
+    }
+    start(arguments);
+    if (reads) {
+        QVERIFY(answerRequest(kReport));
+    }
+    QVERIFY(finish());
+    const QByteArray errors = m_ctl->readAllStandardError();
+    QVERIFY2(errors.contains(said), errors.constData());
+    QCOMPARE(m_ctl->exitCode(), 7);
+}
+
+// Settings the user did not give go out as the controller reported them, or nothing goes out:
+// a value Save would hold to its range, or a switch that reads neither 0 nor 1, is named.
+// A fraction that Save rounds is no change.
+void TestQtrvctl::writeChangesOnlyWhatItWasAsked_data() {
+    QTest::addColumn<QByteArray>("reported");
+    QTest::addColumn<QStringList>("operands");
+    QTest::addColumn<QByteArray>("sent"); // the save command's fields; empty: nothing is sent
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("said");
+    const QByteArray odd = "00100,99999,00120,00100,00010,00050,00002,00000,00000";
+    QTest::newRow("out of range and a switch reading 2")
+        << odd << QStringList{"acceleration=150"} << QByteArray() << 4
+        << QByteArray(
+               "deceleration (QTRV reports 99999, Save would send 200), tps_reverse (QTRV "
+               "reports 00002, Save would send true). Give these keys explicitly, for example "
+               "deceleration=200 tps_reverse=true.");
+    QTest::newRow("below range") << QByteArray("00100,00095,00120,00100,-3,00050,1,0,0")
+                                 << QStringList{"turning=90"} << QByteArray() << 4
+                                 << QByteArray("min_output (QTRV reports -3, Save would send 0)");
+    QTest::newRow("those keys given")
+        << odd << QStringList{"acceleration=150", "deceleration=200", "tps_reverse=true"}
+        << QByteArray("00150,00200,00120,00100,00010,00050,00001,00000,00000") << 0
+        << QByteArray("qtrvctl: Save was successful!\n");
+    QTest::newRow("fractions rounded without a word")
+        << QByteArray("100.4,95.4,120,99.7,10,50,1,0,0") << QStringList{"turning=90"}
+        << QByteArray("00100,00095,00090,00100,00010,00050,00001,00000,00000") << 0
+        << QByteArray("qtrvctl: Save was successful!\n");
+}
+
+void TestQtrvctl::writeChangesOnlyWhatItWasAsked() {
+    QFETCH(QByteArray, reported);
+    QFETCH(QStringList, operands);
+    QFETCH(QByteArray, sent);
+    QFETCH(int, status);
+    QFETCH(QByteArray, said);
+    start(QStringList{"write", "--port", m_controller->slavePath(), "--timeout", kTimeout} +
+          operands);
+    QVERIFY(answerRequest(report(reported)));
+    if (!sent.isEmpty()) {
+        QCOMPARE(m_controller->read(10000, 57), saveCommand(sent));
+    }
+    QVERIFY(finish());
+    const QByteArray errors = m_ctl->readAllStandardError();
+    QVERIFY2(sent.isEmpty() ? errors.contains(said) : errors == said, errors.constData());
+    QCOMPARE(m_ctl->exitCode(), status);
+    QCOMPARE(m_controller->read(0), QByteArray());
+}
+
+// read --json of such a report says which values a write would refuse; the file it prints is
+// taken by write once those keys are fixed.
+void TestQtrvctl::readSaysWhatAWriteWouldRefuse() {
+    start({"read", "--json", "--port", m_controller->slavePath(), "--timeout", kTimeout});
+    QVERIFY(answerRequest(report("00100,99999,00120,00100,00010,00050,00002,00000,00000")));
+    QVERIFY(finish());
+    QCOMPARE(m_ctl->exitCode(), 0);
+    const QByteArray errors = m_ctl->readAllStandardError();
+    QVERIFY2(errors.contains("deceleration (QTRV reports 99999, Save would send 200), "
+                             "tps_reverse (QTRV reports 00002, Save would send true)"),
+             errors.constData());
+    QByteArray json = m_ctl->readAllStandardOutput();
+    QVERIFY(!tunes::ParseSettings(json).patch); // as printed, a write refuses it
+    json.replace("\"deceleration\": 99999", "\"deceleration\": 200");
+    const tunes::PatchResult fixed = tunes::ParseSettings(json);
+    QVERIFY2(fixed.patch && fixed.patch->given.all(), qPrintable(fixed.error));
+    QVERIFY(fixed.patch->values.TpsReverse);
+}
+
+// A device name holding a tab or a line end cannot split its line or forge another.
+void TestQtrvctl::portNamesAreShownEscaped() {
+    QVERIFY(QDir(m_runtime.path()).mkpath("qtrv"));
+    const QString link = m_runtime.filePath("qtrv/con\ttrol\n9\tforged\tfree");
+    QVERIFY(QFile::link(m_controller->slavePath(), link));
+    start({"ports"});
+    QVERIFY(finish());
+    QCOMPARE(m_ctl->exitCode(), 0);
+    const QByteArray printed = m_ctl->readAllStandardOutput();
+    QVERIFY2(printed.contains("/qtrv/con\\ttrol\\n9\\tforged\\tfree\t"), printed.constData());
+    for (const QByteArray& line : printed.split('\n')) {
+        QVERIFY2(line.isEmpty() || line.count('\t') == 3, line.constData());
+    }
+}
+
+// Names whose bytes are not UTF-8 are the files opened: the settings file that is there, and
+// the wire log asked for.
+void TestQtrvctl::fileNamesAreTakenByTheirBytes() {
+    const QByteArray folder = QFile::encodeName(m_runtime.path());
+    const int fd = ::open((folder + "/\xff.json").constData(), O_WRONLY | O_CREAT, 0600);
+    QVERIFY(fd >= 0);
+    const QByteArray json = R"({"turning": 91})";
+    QCOMPARE(::write(fd, json.constData(), json.size()), json.size());
+    ::close(fd);
+    m_ctl->setWorkingDirectory(m_runtime.path());
+    // Through a shell: QProcess hands over arguments as text.
+    m_ctl->start("/bin/sh",
+                 {"-c",
+                  R"sh(exec "$0" write --port "$1" --log "$(printf '\376.log')" --timeout 10 )sh"
+                  R"sh("$(printf '\377.json')")sh",
+                  QTRVCTL_PATH, m_controller->slavePath()});
+    QVERIFY(m_ctl->waitForStarted(5000));
+    QVERIFY(answerRequest(kReport));
+    QCOMPARE(m_controller->read(10000, 57),
+             saveCommand("00100,00095,00091,00100,00010,00050,00001,00000,00000"));
+    QVERIFY(finish());
+    QVERIFY2(m_ctl->exitCode() == 0, m_ctl->readAllStandardError().constData());
+    struct stat status {};
+    QCOMPARE(::stat((folder + "/\xfe.log").constData(), &status), 0);
+    QVERIFY(status.st_size > 0);
+}
+
+// A wire log to /dev/null is taken, quietly: a device cannot seek and is not asked to.
+void TestQtrvctl::aLogToDevNullIsQuiet() {
+    start(
+        {"read", "--port", m_controller->slavePath(), "--timeout", kTimeout, "--log", "/dev/null"});
+    QVERIFY(answerRequest(kReport));
+    QVERIFY(finish());
+    QCOMPARE(m_ctl->readAllStandardError(), QByteArray());
+    QCOMPARE(m_ctl->exitCode(), 0);
+    QCOMPARE(m_ctl->readAllStandardOutput(), kReportedLines);
 }
 
 QTEST_GUILESS_MAIN(TestQtrvctl)

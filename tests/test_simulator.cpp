@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -76,7 +77,18 @@ QString TestSimulator::startSimulator(const QStringList& arguments) {
 
 std::pair<int, QByteArray> TestSimulator::runSimulator(const QStringList& arguments) {
     QProcess sim;
-    sim.start(QStringLiteral(QTRV_SIM_PATH), arguments);
+    if (arguments.filter(QRegularExpression("^printf:")).isEmpty()) {
+        sim.start(QStringLiteral(QTRV_SIM_PATH), arguments);
+    } else {
+        // "printf:\\377x" is handed over as the bytes the shell's printf makes of it: QProcess
+        // hands over arguments as text.
+        sim.start("/bin/sh", QStringList{"-c", R"sh(for a; do
+                  case $a in printf:*) a=$(printf "${a#printf:}");; esac
+                  set -- "$@" "$a"; shift
+              done; exec "$0" "$@")sh",
+                                         QTRV_SIM_PATH} +
+                                 arguments);
+    }
     if (!sim.waitForFinished(10000)) {
         sim.kill();
         sim.waitForFinished(3000);
@@ -200,6 +212,7 @@ void TestSimulator::refusesBadOptions_data() {
     QTest::newRow("hang up after abc s") << QStringList{"--hangup-after", "abc"};
     QTest::newRow("hang up after 0.5 s") << QStringList{"--hangup-after", "0.5"};
     QTest::newRow("hang up after a day and a second") << QStringList{"--hangup-after", "86401"};
+    QTest::newRow("name not UTF-8") << QStringList{"--name", "printf:\\377x"};
     QTest::newRow("piece delay abc") << QStringList{"--piece-delay", "abc"};
     QTest::newRow("piece delay -5") << QStringList{"--piece-delay", "-5"};
     QTest::newRow("piece delay 99999999999") << QStringList{"--piece-delay", "99999999999"};

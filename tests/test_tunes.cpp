@@ -1,11 +1,16 @@
 // Settings files: strict reading (every kind of bad input refused with its key and place),
 // assignments, rounding as Save rounds, and atomic writing of the full form.
+#include "file_name_bytes.h"
 #include "settings_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(TuningParameters)
 
@@ -118,6 +123,15 @@ void TestTunes::refusesBadFiles_data() {
     QTest::newRow("other format") << QByteArray(R"({"format": "other", "acceleration": 1})")
                                   << R"("format" must be "qtrv-settings")";
     QTest::newRow("other version") << QByteArray(R"({"version": 2})") << R"("version" must be 1)";
+    QTest::newRow("key given twice") << QByteArray(R"({"acceleration": 300, "acceleration": 15})")
+                                     << R"(the key "acceleration" is given twice)";
+    QTest::newRow("key given twice, once escaped")
+        << QByteArray(R"({"turning": 15, "nested": {"turning": 1}, "turn\u0069ng": 16})")
+        << R"(the key "turning" is given twice)";
+    QTest::newRow("control characters in a key")
+        << QByteArray(R"({"acc\u0000\t\nx": 1})") << R"(unknown key "acc\x00\t\nx")";
+    QTest::newRow("a page as a key") << "{\"" + QByteArray(5000, 'k') + "\": 1}"
+                                     << "unknown key \"" + QString(24, 'k') + QChar(0x2026) + "\"";
 }
 
 void TestTunes::refusesBadFiles() {
@@ -246,6 +260,26 @@ void TestTunes::refusesFilesThatCannotBeRead() {
     QVERIFY(!missing.patch.has_value());
     QVERIFY2(missing.error.startsWith("cannot be read"), qPrintable(missing.error));
     QVERIFY(!tunes::ReadSettingsFile(dir.path()).patch.has_value()); // a folder
+
+    // Neither a FIFO (no writer: a read would wait for ever) nor a device is a settings file.
+    const QString fifo = dir.filePath("fifo.json");
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    for (const QString& path : {fifo, QStringLiteral("/dev/null")}) {
+        const tunes::PatchResult special = tunes::ReadSettingsFile(path);
+        QVERIFY(!special.patch.has_value());
+        QCOMPARE(special.error, QString("cannot be read (not a regular file)"));
+    }
+
+    // A name that is not UTF-8 is the file of those bytes.
+    const QByteArray bytes = QFile::encodeName(dir.path()) + "/\xff.json";
+    const int fd = ::open(bytes.constData(), O_WRONLY | O_CREAT, 0600);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, "{\"turning\": 7}", 14), 14);
+    ::close(fd);
+    const tunes::PatchResult named =
+        tunes::ReadSettingsFile(QString::fromStdU16String(DecodeFileName(bytes.toStdString())));
+    QVERIFY2(named.patch.has_value(), qPrintable(named.error));
+    QCOMPARE(named.patch->values.Turn, 7.0f);
 
     // A huge file is refused without being read whole.
     QFile big(dir.filePath("big.json"));

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 Q_DECLARE_METATYPE(TuningParameters)
 
 namespace {
@@ -164,18 +166,29 @@ void TestTunesWindow::loads() {
 void TestTunesWindow::badFileChangesNothing_data() {
     QTest::addColumn<QByteArray>("json"); // empty: no file at all
     QTest::addColumn<QString>("status");
-    QTest::newRow("no such file") << QByteArray()
-                                  << "Settings not loaded from track.json: cannot be read";
+    QTest::newRow("no such file") << QByteArray() << "track.json not loaded: cannot be read";
     QTest::newRow("malformed") << QByteArray("{\"acceleration\": 150,\n\"turning\" 10}")
-                               << "Settings not loaded from track.json: not valid JSON at line 2";
+                               << "track.json not loaded: not valid JSON at line 2";
     QTest::newRow("typo after good keys")
         << QByteArray(R"({"acceleration": 150, "tps_reverse": false, "turnig": 10})")
-        << "Settings not loaded from track.json: unknown key \"turnig\".";
+        << "track.json not loaded: unknown key \"turnig\".";
     QTest::newRow("out of range")
         << QByteArray(R"({"acceleration": 150, "max_output": 120})")
-        << "Settings not loaded from track.json: \"max_output\" is 120, outside 0 to 100.";
-    QTest::newRow("wrong type") << QByteArray(R"({"ebrake_cut_off": "on"})")
-                                << "\"ebrake_cut_off\" must be true or false.";
+        << "track.json not loaded: \"max_output\" is 120, outside 0 to 100.";
+    QTest::newRow("wrong type")
+        << QByteArray(R"({"ebrake_cut_off": "on"})")
+        << "track.json not loaded: \"ebrake_cut_off\" must be true or\u2026";
+    QTest::newRow("a FIFO, which would never end")
+        << QByteArray("<fifo>") << "cannot be read (not a regular file).";
+    QTest::newRow("key given twice") << QByteArray(R"({"acceleration": 300, "acceleration": 15})")
+                                     << "the key \"acceleration\" is given twice.";
+    QTest::newRow("control characters in a key")
+        << QByteArray(R"({"acc\u0000\tx": 1})") << "unknown key \"acc\\x00\\tx\".";
+    QTest::newRow("a page pasted as a key")
+        << "{\"" + QByteArray(300, 'x') + "\": 1}"
+        << "unknown key \"" + QString(24, 'x') + QChar(0x2026) + "\".";
+    QTest::newRow("too large") << QByteArray(tunes::kMaxFileSize, ' ') + "{}"
+                               << "too large (over 64 KiB).";
 }
 
 void TestTunesWindow::badFileChangesNothing() {
@@ -183,10 +196,17 @@ void TestTunesWindow::badFileChangesNothing() {
     QFETCH(QString, status);
     QVERIFY(d->connectWithReport(WindowDriver::typicalReport()));
     const TuningParameters before = w->parameters();
-    const QString path =
-        json.isEmpty() ? m_dir.filePath("track.json") : writeFile("track.json", json);
+    QString path = json.isEmpty() ? m_dir.filePath("track.json") : writeFile("track.json", json);
+    if (json == "<fifo>") {
+        path = m_dir.filePath("fifo.json");
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    }
     QVERIFY(!w->loadSettingsFile(path));
+    QFile::remove(m_dir.filePath("fifo.json"));
     QVERIFY2(w->tStatus->text().contains(status), qPrintable(w->tStatus->text()));
+    // The refusal is shortened to fit, never cut by the status line's edge.
+    QVERIFY2(w->tStatus->heightForWidth(w->tStatus->width()) <= w->tStatus->height(),
+             qPrintable(w->tStatus->text()));
     QCOMPARE(boxTexts(), kReportedBoxes);
     QCOMPARE(w->bTPS->text(), QString("TPS = Reverse"));
     QCOMPARE(w->bEbrk->text(), QString("Ebrake Cut = On"));

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -16,6 +17,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -75,6 +78,9 @@ class TestWireLog : public QObject {
     void aLogThatCannotBeOpenedEndsTheProgram_data();
     void aLogThatCannotBeOpenedEndsTheProgram();
     void theSimulatorLogsItsEnd();
+    void aNameNeverForgesAHeaderLine();
+    void logsWhereAsked_data();
+    void logsWhereAsked();
 };
 
 void TestWireLog::chunkLines_data() {
@@ -228,6 +234,12 @@ void TestWireLog::aLogThatCannotBeOpenedEndsTheProgram_data() {
         << "qtrv: cannot open the wire log /nonexistent/dir/x.log: No such file or directory";
     QTest::newRow("qtrv, a folder") << QTRV_PATH << QStringList{"--log", "/"}
                                     << "qtrv: cannot open the wire log /: Is a directory";
+    QTest::newRow("qtrv, a FIFO") << QTRV_PATH << QStringList{"--log", "{fifo}"}
+                                  << "qtrv: cannot open the wire log {fifo}: not a regular file or "
+                                     "a character device";
+    QTest::newRow("qtrv-sim, a FIFO")
+        << QTRV_SIM_PATH << QStringList{"--log", "{fifo}"}
+        << "qtrv-sim: cannot open the wire log {fifo}: not a regular file or a character device";
     QTest::newRow("qtrv, no file named")
         << QTRV_PATH << QStringList{"--log"} << "qtrv: Missing value after '--log'.";
     QTest::newRow("qtrv-sim, missing folder")
@@ -241,6 +253,11 @@ void TestWireLog::aLogThatCannotBeOpenedEndsTheProgram() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
     QTemporaryDir runtime;
+    QTemporaryDir elsewhere; // a FIFO without a reader: opening it for writing would wait
+    const QString fifo = elsewhere.filePath("fifo");
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    arguments.replaceInStrings("{fifo}", fifo);
+    message.replace("{fifo}", fifo);
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
@@ -302,6 +319,60 @@ void TestWireLog::theSimulatorLogsItsEnd() {
     }
     QCOMPARE(read, QByteArray("R\r"));
     QCOMPARE(written, answer);
+}
+
+// A device name with a line end in it stays on its header line, escaped.
+void TestWireLog::aNameNeverForgesAHeaderLine() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("wire.log");
+    WireLog log;
+    QString error;
+    QVERIFY2(log.open(path, &error), qPrintable(error));
+    log.portOpened("/dev/evil\n# 2026-12-12T00:00:00Z closed\t\x1b[2J", 3, "57600,N,8,1");
+    const QStringList lines = logLines(path);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(
+        lines[0].endsWith(
+            R"(opened /dev/evil\n# 2026-12-12T00:00:00Z closed\t\x1b[2J, port 3, 57600,N,8,1)"),
+        qPrintable(lines[0]));
+}
+
+// Each program logs to the very file named, even when the name is not UTF-8, and to a device
+// such as /dev/null without Qt's complaint that a device cannot seek.
+void TestWireLog::logsWhereAsked_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("log"); // as the shell's printf writes it
+    for (const QString& program : {QStringLiteral(QTRV_PATH), QStringLiteral(QTRV_SIM_PATH)}) {
+        const QString name = QFileInfo(program).fileName();
+        QTest::newRow(qPrintable(name + ", a name that is not UTF-8")) << program << "\\376.log";
+        QTest::newRow(qPrintable(name + ", /dev/null")) << program << "/dev/null";
+    }
+}
+
+void TestWireLog::logsWhereAsked() {
+    QFETCH(QString, program);
+    QFETCH(QString, log);
+    QTemporaryDir runtime;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(runtime.path());
+    // Through a shell: QProcess hands over arguments as text.
+    process.start("/bin/sh", {"-c", R"sh(exec "$0" --log "$(printf "$1")")sh", program, log});
+    QVERIFY(process.waitForStarted(5000));
+    const QByteArray file = log.startsWith('/') ? QFile::encodeName(log)
+                                                : QFile::encodeName(runtime.path()) + "/\xfe.log";
+    struct stat status {};
+    QVERIFY(QTest::qWaitFor([&] { return ::stat(file.constData(), &status) == 0; }, 5000));
+    QTest::qWait(300); // time to say anything it would say
+    process.terminate();
+    QVERIFY(process.waitForFinished(5000));
+    const QByteArray said = process.readAllStandardError() + process.readAllStandardOutput();
+    QVERIFY2(!said.contains("seek"), said.constData());
+    const QByteArray replaced = QFile::encodeName(runtime.path()) + "/\xef\xbf\xbd.log"; // U+FFFD
+    QVERIFY(::stat(replaced.constData(), &status) != 0);
 }
 
 QTEST_MAIN(TestWireLog)

@@ -9,6 +9,7 @@
 
 #include <bitset>
 #include <optional>
+#include <string>
 
 // Settings files: a tune kept as JSON, one object with the nine settings under the keys
 // "acceleration", "deceleration", "turning", "max_output", "min_output", "lfb_threshold" (numbers)
@@ -64,5 +65,14 @@ QString WriteSettingsFile(const QString& path, const TuningParameters& params);
 QStringList DifferingKeys(const TuningParameters& a, const TuningParameters& b);
 // A setting's value as text: shortest decimal for the numbers, true/false for the switches.
 QString SettingText(const TuningParameters& params, int index);
+
+// The settings of `report` that a save made from it would change (SaveChanges), each as
+// "deceleration (QTRV reports 99999, Save would send 200)", in the record's order. Settings
+// that `given` marks are left out: the user gives them.
+QStringList DescribeSaveChanges(const std::string& report, std::bitset<kSettingsCount> given = {});
+// The assignments that would give those settings as Save would send them:
+// "deceleration=200", "tps_reverse=true".
+QStringList SaveChangeAssignments(const std::string& report,
+                                  std::bitset<kSettingsCount> given = {});
 
 } // namespace tunes
