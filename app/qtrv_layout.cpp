@@ -82,6 +82,7 @@ QTRV::QTRV(PortCatalogue catalogue, QWidget* parent) : QWidget(parent) {
     connect(bExit, &QPushButton::clicked, this, &QTRV::bExit_Click);
     connectEditing();
     createSettingsActions();
+    createHistoryActions();
     connectUnsentMarks();
     Form_Load();
 }
