@@ -26,6 +26,9 @@ struct Options {
     QCommandLineOption timeout{QStringLiteral("timeout"), {}, QStringLiteral("SECONDS")};
     QCommandLineOption verify{QStringLiteral("verify")};
     QCommandLineOption log{QStringLiteral("log"), {}, QStringLiteral("FILE")};
+    QCommandLineOption noHistory{QStringLiteral("no-history")};
+    QCommandLineOption device{QStringLiteral("device"), {}, QStringLiteral("D")};
+    QCommandLineOption count{QStringLiteral("n"), {}, QStringLiteral("N")};
 };
 
 // Parses `arguments` (the program name first, then the command's own arguments). Returns

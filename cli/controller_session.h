@@ -57,6 +57,8 @@ class ControllerSession : public QObject {
 
     // How messages name the port: "3" or the device path.
     QString portName() const { return m_portName; }
+    // The link, for the tune history's name of its device.
+    const SerialLink& link() const { return m_link; }
 
   private:
     void commEvent();

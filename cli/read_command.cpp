@@ -4,14 +4,17 @@
 #include "console.h"
 #include "controller_session.h"
 #include "settings_file.h"
+#include "tune_history.h"
 
 int RunRead(const QStringList& arguments) {
     QCommandLineParser parser;
     const command_line::Options options;
-    parser.addOptions({options.json, options.port, options.timeout, options.log});
+    parser.addOptions(
+        {options.json, options.port, options.timeout, options.log, options.noHistory});
     if (const auto status = command_line::Parse(parser, options, arguments, false)) {
         return *status;
     }
+    tune_history::Keep(parser, options);
     const auto timeout = command_line::Timeout(parser, options);
     if (!timeout) {
         return kBadInput;
@@ -25,6 +28,7 @@ int RunRead(const QStringList& arguments) {
     if (answer.outcome != ControllerSession::Outcome::Report) {
         return ControllerSession::Explain(answer, *timeout);
     }
+    tune_history::Record(session, history::Kind::Read, answer.settings);
     if (parser.isSet(options.json)) {
         console::printData(tunes::SettingsJson(answer.settings));
         return kDone;
