@@ -67,7 +67,11 @@ HistoryDialog::HistoryDialog(QList<history::Entry> entries, int skipped, QString
     m_note->setVisible(skipped > 0);
     resize(760, 380);
     fill();
-    m_list->setFocus();
+}
+
+void HistoryDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    m_list->setFocus(); // the list has the keyboard when the dialog opens, not a button
 }
 
 void HistoryDialog::fill() {

@@ -29,6 +29,9 @@ class HistoryDialog : public QDialog {
     // The chosen entry's settings, once "Load into window" was pressed.
     std::optional<TuningParameters> chosen() const { return m_chosen; }
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     void fill();
 
