@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -194,6 +195,8 @@ class QTRV : public QWidget {
     void forgetLinkHistory(); // the link went down: no undo or read-back carries over
     QString readBackResult(const TuningParameters& expected) const;
     QString historyDevice() const;
+    QString linkDevice();
+    void recordLater(std::function<QString()> record);
     std::pair<QString, QString> settingInWords(int index, const TuningParameters& settings) const;
     QString differencesFromWindow(const TuningParameters& settings) const;
     // The settings of `patch` into the boxes and switches, as a loaded file puts them there.
@@ -210,6 +213,7 @@ class QTRV : public QWidget {
     std::optional<TuningParameters> m_held;           // what the controller holds, as we know
     std::optional<TuningParameters> m_beforeLastSave; // held before the latest save on this link
     std::optional<TuningParameters> m_readBackSent;   // a read-back is awaited for this save
+    QString m_linkDevice; // the open link's device as the history names it
     QTimer* m_readBackPause = nullptr;
     QTimer* m_readBackAnswer = nullptr;
 };

@@ -89,22 +89,37 @@ QString QTRV::historyDevice() const {
                                                              : QString();
 }
 
+// The link's device as the history names it, looked up once a link.
+QString QTRV::linkDevice() {
+    if (m_linkDevice.isEmpty()) {
+        m_linkDevice = StableDeviceName(*MSComm1);
+    }
+    return m_linkDevice;
+}
+
 void QTRV::recordTakenIn() {
-    const QString device = StableDeviceName(*MSComm1);
+    const QString device = linkDevice();
     const int port = MSComm1->devicePath().isEmpty() ? MSComm1->commPort() : 0;
-    QString said;
+    const TuningParameters held = m_parameters;
     if (m_readBackSent && m_readBackAnswer->isActive()) {
         m_readBackAnswer->stop();
-        said = m_history.recordReadBack(device, port, m_parameters);
         tStatus->setText(readBackResult(*m_readBackSent));
         m_readBackSent.reset();
+        recordLater([=, this] { return m_history.recordReadBack(device, port, held); });
     } else {
-        said = m_history.recordRead(device, port, m_parameters);
+        recordLater([=, this] { return m_history.recordRead(device, port, held); });
     }
-    m_held = m_parameters;
-    if (!said.isEmpty()) {
-        tStatus->setText(tStatus->text() + QLatin1Char(' ') + said);
-    }
+    m_held = held;
+}
+
+// The history is written once the reaction is over, so a save's bytes and the Connected look
+// never wait for the disk; entries keep their order.
+void QTRV::recordLater(std::function<QString()> record) {
+    QTimer::singleShot(0, this, [this, record = std::move(record)] {
+        if (const QString said = record(); !said.isEmpty()) {
+            tStatus->setText(tStatus->text() + QLatin1Char(' ') + said);
+        }
+    });
 }
 
 void QTRV::recordSaved(const std::string& command) {
@@ -114,7 +129,9 @@ void QTRV::recordSaved(const std::string& command) {
     }
     const TuningParameters before = m_held.value_or(*sent);
     const int port = MSComm1->devicePath().isEmpty() ? MSComm1->commPort() : 0;
-    const QString said = m_history.recordSave(StableDeviceName(*MSComm1), port, *sent, before);
+    recordLater([=, this, device = linkDevice(), sent = *sent] {
+        return m_history.recordSave(device, port, sent, before);
+    });
     m_beforeLastSave = before;
     m_held = sent;
     aUndoSave->setEnabled(true);
@@ -123,9 +140,6 @@ void QTRV::recordSaved(const std::string& command) {
     if (aReadBack->isChecked()) {
         m_readBackSent = sent;
         m_readBackPause->start();
-    }
-    if (!said.isEmpty()) {
-        tStatus->setText(tStatus->text() + QLatin1Char(' ') + said);
     }
 }
 
@@ -145,6 +159,7 @@ void QTRV::forgetLinkHistory() {
     m_readBackSent.reset();
     m_beforeLastSave.reset();
     m_held.reset();
+    m_linkDevice.clear();
     aUndoSave->setEnabled(false);
 }
 

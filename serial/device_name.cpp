@@ -11,7 +11,8 @@ const QString kById = QStringLiteral("/dev/serial/by-id");
 
 QString StableDeviceName(const QString& devicePath) {
     const QFileInfo device(devicePath);
-    if (device.absolutePath() == QDir(PortCatalogue::virtualPortFolder()).absolutePath()) {
+    if (device.dir().dirName() == QLatin1String("qtrv") &&
+        device.absolutePath() == QDir(PortCatalogue::virtualPortFolder()).absolutePath()) {
         return device.fileName();
     }
     const QString target = device.canonicalFilePath();

@@ -81,8 +81,8 @@ void TestHistoryWindow::recordsReportsAndSaves() {
     QVERIFY(d->connectWithReport(kReport));
     d->type(w.tAccel, "150");
     QVERIFY(!d->save().isEmpty());
+    QTRY_COMPARE(history::Read(historyPath()).entries.size(), 2);
     const history::Contents contents = history::Read(historyPath());
-    QCOMPARE(contents.entries.size(), 2);
     QCOMPARE(contents.entries[0].kind, history::Kind::Read);
     QCOMPARE(contents.entries[0].program, QStringLiteral("qtrv"));
     QCOMPARE(contents.entries[0].device, d->controller().slavePath());
@@ -177,6 +177,7 @@ void TestHistoryWindow::readBack() {
         }
     }
     QTRY_COMPARE_WITH_TIMEOUT(w->tStatus->text(), status, QTRV::kReadBackAnswerMs + 3000);
+    QTest::qWait(20); // the entry is written once the reaction is over
     // The report is taken in as any is: the boxes show what the controller holds.
     const history::Contents contents = history::Read(historyPath());
     const history::Entry& last = contents.entries.last();
@@ -218,6 +219,7 @@ void TestHistoryWindow::theDialogLoadsAnEntryByKeyboard() {
                                              history::Kind::Read, kReported, std::nullopt}),
              QString());
     QVERIFY(d->connectWithReport(kReport)); // the newest entry of this device
+    QTRY_COMPARE(history::Read(historyPath()).entries.size(), 3);
     QCOMPARE(w.aHistory->shortcut(), QKeySequence("Ctrl+H"));
     QStringList rows;
     int allRows = 0;
@@ -269,8 +271,9 @@ void TestHistoryWindow::anUnwritableHistoryIsSaidOnceAndTheLinkGoesOn() {
     QTRV& w = d->window();
     w.tuneHistory().setPath(blocked.filePath("qtrv/history.jsonl"));
     QVERIFY(d->connectWithReport(kReport));
-    QVERIFY2(w.tStatus->text().startsWith("Parmeters Received from Controller. History not kept: "),
-             qPrintable(w.tStatus->text()));
+    QTRY_VERIFY2(
+        w.tStatus->text().startsWith("Parmeters Received from Controller. History not kept: "),
+        qPrintable(w.tStatus->text()));
     QVERIFY(w.bSave->isEnabled());
     d->type(w.tAccel, "150");
     QCOMPARE(d->save(), QByteArray("S,00150,00095,00120,00100,00010,00050,00001,00000,00000,\r"));
