@@ -3,6 +3,7 @@
 #include "console.h"
 #include "controller_session.h"
 #include "numbers.h"
+#include "tune_history.h"
 
 #include <cstdio>
 
@@ -106,6 +107,22 @@ std::optional<ExitStatus> OpenSession(const QCommandLineParser& parser, const Op
         return opened;
     }
     return std::nullopt;
+}
+
+std::variant<TuningParameters, ExitStatus> ReadController(const QCommandLineParser& parser,
+                                                          const Options& options,
+                                                          std::chrono::milliseconds timeout) {
+    ControllerSession session(PortCatalogue::discover());
+    if (const auto status = OpenSession(parser, options, session)) {
+        return *status;
+    }
+    const ControllerSession::Answer answer = session.requestReport(timeout);
+    session.close();
+    if (answer.outcome != ControllerSession::Outcome::Report) {
+        return ControllerSession::Explain(answer, timeout);
+    }
+    tune_history::Record(session, history::Kind::Read, answer.settings);
+    return answer.settings;
 }
 
 } // namespace command_line

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller_messages.h"
 #include "exit_status.h"
 
 #include <QCommandLineOption>
@@ -11,6 +12,7 @@ class ControllerSession;
 
 #include <chrono>
 #include <optional>
+#include <variant>
 
 // What every command of qtrvctl shares in reading its command line.
 namespace command_line {
@@ -49,5 +51,12 @@ std::optional<std::chrono::milliseconds> Timeout(const QCommandLineParser& parse
 // once the fault is said.
 std::optional<ExitStatus> OpenSession(const QCommandLineParser& parser, const Options& options,
                                       ControllerSession& session);
+
+// Opens a session as OpenSession does, reads one report and closes the port; the report is
+// recorded in the tune history. The controller's settings, or the status to exit with once the
+// fault is said.
+std::variant<TuningParameters, ExitStatus> ReadController(const QCommandLineParser& parser,
+                                                          const Options& options,
+                                                          std::chrono::milliseconds timeout);
 
 } // namespace command_line

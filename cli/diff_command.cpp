@@ -3,7 +3,6 @@
 #include "command_line.h"
 #include "commands.h"
 #include "console.h"
-#include "controller_session.h"
 #include "settings_source.h"
 #include "tune_history.h"
 
@@ -60,17 +59,11 @@ int RunDiff(const QStringList& arguments) {
         tunes[i] = read.patch;
     }
     if (sources.contains(kController)) {
-        ControllerSession session(PortCatalogue::discover());
-        if (const auto status = command_line::OpenSession(parser, options, session)) {
+        const auto read = command_line::ReadController(parser, options, *timeout);
+        if (const auto* status = std::get_if<ExitStatus>(&read)) {
             return *status;
         }
-        const ControllerSession::Answer answer = session.requestReport(*timeout);
-        session.close();
-        if (answer.outcome != ControllerSession::Outcome::Report) {
-            return ControllerSession::Explain(answer, *timeout);
-        }
-        tune_history::Record(session, history::Kind::Read, answer.settings);
-        tunes::SettingsPatch held{answer.settings, {}};
+        tunes::SettingsPatch held{std::get<TuningParameters>(read), {}};
         held.given.set();
         for (auto& tune : tunes) {
             tune = tune ? tune : held;

@@ -2,7 +2,6 @@
 #include "command_line.h"
 #include "commands.h"
 #include "console.h"
-#include "controller_session.h"
 #include "settings_file.h"
 #include "tune_history.h"
 
@@ -19,24 +18,19 @@ int RunRead(const QStringList& arguments) {
     if (!timeout) {
         return kBadInput;
     }
-    ControllerSession session(PortCatalogue::discover());
-    if (const auto status = command_line::OpenSession(parser, options, session)) {
+    const auto read = command_line::ReadController(parser, options, *timeout);
+    if (const auto* status = std::get_if<ExitStatus>(&read)) {
         return *status;
     }
-    const ControllerSession::Answer answer = session.requestReport(*timeout);
-    session.close();
-    if (answer.outcome != ControllerSession::Outcome::Report) {
-        return ControllerSession::Explain(answer, *timeout);
-    }
-    tune_history::Record(session, history::Kind::Read, answer.settings);
+    const TuningParameters& settings = std::get<TuningParameters>(read);
     if (parser.isSet(options.json)) {
-        console::printData(tunes::SettingsJson(answer.settings));
+        console::printData(tunes::SettingsJson(settings));
         return kDone;
     }
     QByteArray lines;
     for (int i = 0; i < tunes::kSettingsCount; ++i) {
-        lines += (tunes::SettingsKeys().at(i) + QLatin1Char(' ') +
-                  tunes::SettingText(answer.settings, i) + QLatin1Char('\n'))
+        lines += (tunes::SettingsKeys().at(i) + QLatin1Char(' ') + tunes::SettingText(settings, i) +
+                  QLatin1Char('\n'))
                      .toUtf8();
     }
     console::printData(lines);
