@@ -19,8 +19,11 @@ namespace history {
 
 namespace {
 
-// Trimming is looked at once the file could hold more than kKept entries: no entry is shorter.
+// Trimming is looked at once the file could hold more than kKept entries (no entry is shorter
+// than kShortestLine), and then only when an append crosses a multiple of kTrimCheckEvery
+// bytes, about every 200 entries: counting lines costs a read of the whole file.
 constexpr qint64 kShortestLine = 200;
+constexpr qint64 kTrimCheckEvery = 64 * 1024;
 constexpr qint64 kTailChunk = 64 * 1024;
 
 QString folderOf(const QString& path) {
@@ -136,12 +139,13 @@ QString Append(const QString& path, const Entry& entry) {
         return cannotWrite(folderOf(path), QStringLiteral("the folder cannot be made"));
     }
     qint64 size = 0;
-    if (QString error = appendLine(path, EntryLine(entry), size); !error.isEmpty()) {
+    const QByteArray line = EntryLine(entry);
+    if (QString error = appendLine(path, line, size); !error.isEmpty()) {
         return error;
     }
-    // Counting lines costs a read of the file, so it is done only when the size says it may be
-    // over; a trim that fails leaves a longer file, never a shorter history.
-    if (size > kKept * kShortestLine) {
+    // A trim that fails leaves a longer file, never a shorter history.
+    if (size > kKept * kShortestLine &&
+        (size - line.size()) / kTrimCheckEvery != size / kTrimCheckEvery) {
         Trim(path, kKept);
     }
     return {};

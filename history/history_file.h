@@ -9,7 +9,8 @@
 // kept to the newest entries.
 namespace history {
 
-// The newest entries the file keeps; a reader sees at most these.
+// The newest entries the file keeps; a reader sees at most these. Appends trim the file back
+// to them every few hundred entries.
 inline constexpr int kKept = 10000;
 
 // $XDG_DATA_HOME/qtrv/history.jsonl (~/.local/share/qtrv/history.jsonl when unset), shared by

@@ -213,7 +213,8 @@ void TestHistory::trimmingKeepsTheNewest() {
 }
 
 void TestHistory::appendingPastTheLimitTrims() {
-    // A file already at the limit, then more: the newest kKept stay.
+    // A file already at the limit, then more: the file is trimmed as it grows, and a reader sees
+    // the newest kKept.
     QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
     QFile file(m_path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -221,11 +222,17 @@ void TestHistory::appendingPastTheLimitTrims() {
         file.write(history::EntryLine(entry(QStringLiteral("sim"), static_cast<float>(i))));
     }
     file.close();
-    QCOMPARE(history::Append(m_path, entry(QStringLiteral("sim"), -1)), QString());
-    QCOMPARE(linesOf(m_path).size(), history::kKept);
+    const int more = 400;
+    for (int i = 0; i < more; ++i) {
+        QCOMPARE(history::Append(
+                     m_path, entry(QStringLiteral("sim"), static_cast<float>(history::kKept + i))),
+                 QString());
+    }
+    QVERIFY(linesOf(m_path).size() < history::kKept + more);
     const history::Contents read = history::Read(m_path);
-    QCOMPARE(read.entries.first().settings.Accel, 1.0f);
-    QCOMPARE(read.entries.last().settings.Accel, -1.0f);
+    QCOMPARE(read.entries.size(), history::kKept);
+    QCOMPARE(read.entries.first().settings.Accel, static_cast<float>(more));
+    QCOMPARE(read.entries.last().settings.Accel, static_cast<float>(history::kKept + more - 1));
 }
 
 void TestHistory::anUnwritableFolderIsSaidOnce() {
