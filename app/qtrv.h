@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class IndicatorShape;
 class QAction;
@@ -197,6 +198,7 @@ class QTRV : public QWidget {
     QString historyDevice() const;
     QString linkDevice();
     void recordLater(std::function<QString()> record);
+    void writePendingRecords();
     std::pair<QString, QString> settingInWords(int index, const TuningParameters& settings) const;
     QString differencesFromWindow(const TuningParameters& settings) const;
     // The settings of `patch` into the boxes and switches, as a loaded file puts them there.
@@ -214,6 +216,7 @@ class QTRV : public QWidget {
     std::optional<TuningParameters> m_beforeLastSave; // held before the latest save on this link
     std::optional<TuningParameters> m_readBackSent;   // a read-back is awaited for this save
     QString m_linkDevice; // the open link's device as the history names it
+    std::vector<std::function<QString()>> m_pendingRecords;
     QTimer* m_readBackPause = nullptr;
     QTimer* m_readBackAnswer = nullptr;
 };

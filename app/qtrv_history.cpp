@@ -16,6 +16,8 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 const QString kReadBackKey = QStringLiteral("readBackAfterSave");
@@ -113,13 +115,21 @@ void QTRV::recordTakenIn() {
 }
 
 // The history is written once the reaction is over, so a save's bytes and the Connected look
-// never wait for the disk; entries keep their order.
+// never wait for the disk; entries keep their order, and the window's end writes what is left.
 void QTRV::recordLater(std::function<QString()> record) {
-    QTimer::singleShot(0, this, [this, record = std::move(record)] {
+    m_pendingRecords.push_back(std::move(record));
+    if (m_pendingRecords.size() == 1) {
+        QTimer::singleShot(0, this, &QTRV::writePendingRecords);
+    }
+}
+
+void QTRV::writePendingRecords() {
+    const auto records = std::exchange(m_pendingRecords, {});
+    for (const auto& record : records) {
         if (const QString said = record(); !said.isEmpty()) {
             tStatus->setText(tStatus->text() + QLatin1Char(' ') + said);
         }
-    });
+    }
 }
 
 void QTRV::recordSaved(const std::string& command) {

@@ -87,7 +87,9 @@ QTRV::QTRV(PortCatalogue catalogue, QWidget* parent) : QWidget(parent) {
     Form_Load();
 }
 
-QTRV::~QTRV() = default;
+QTRV::~QTRV() {
+    writePendingRecords(); // the tune history loses nothing at the end
+}
 
 void QTRV::createControls() {
     setWindowTitle(QStringLiteral("www.") + kMakerAddress);

@@ -34,6 +34,7 @@ class TestHistoryWindow : public QObject {
     void init();
     void cleanup();
     void recordsReportsAndSaves();
+    void aSaveJustBeforeTheEndIsKept();
     void undoLoadsExactlyThePreSaveSettings();
     void readBack_data();
     void readBack();
@@ -91,6 +92,18 @@ void TestHistoryWindow::recordsReportsAndSaves() {
     QCOMPARE(contents.entries[1].kind, history::Kind::Saved);
     QCOMPARE(contents.entries[1].settings.Accel, 150.0f);
     QCOMPARE(contents.entries[1].before, std::optional(kReported));
+}
+
+void TestHistoryWindow::aSaveJustBeforeTheEndIsKept() {
+    auto d = driver();
+    QVERIFY(d->connectWithReport(kReport));
+    d->type(d->window().tAccel, "150");
+    QTest::mouseClick(d->window().bSave, Qt::LeftButton);
+    d.reset(); // the window ends before its event loop runs again
+    const history::Contents contents = history::Read(historyPath());
+    QCOMPARE(contents.entries.size(), 2);
+    QCOMPARE(contents.entries.last().kind, history::Kind::Saved);
+    QCOMPARE(contents.entries.last().settings.Accel, 150.0f);
 }
 
 void TestHistoryWindow::undoLoadsExactlyThePreSaveSettings() {
