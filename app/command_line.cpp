@@ -43,8 +43,11 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
     const QCommandLineOption logFile(
         QStringLiteral("log"), QStringLiteral("Append every byte on the serial line to FILE."),
         QStringLiteral("FILE"));
+    const QCommandLineOption noHistory(
+        QStringLiteral("no-history"),
+        QStringLiteral("Keep no tune history (~/.local/share/qtrv/history.jsonl)."));
     // qtrv's own options.
-    parser.addOptions({version, logFile});
+    parser.addOptions({version, logFile, noHistory});
     for (const char* name : kQtOptionsWithValue) {
         QCommandLineOption qtOption(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -79,5 +82,6 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
     }
     // The values of the options that change how the window runs.
     result.logFile = parser.value(logFile);
+    result.noHistory = parser.isSet(noHistory);
     return result;
 }

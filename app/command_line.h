@@ -7,7 +7,8 @@
 struct CommandLine {
     // Options that change how the window runs, empty when not given. A new option is a field
     // here, its QCommandLineOption in ReadCommandLine's list and one line reading its value.
-    QString logFile; // --log FILE: append every byte on the line to FILE
+    QString logFile;        // --log FILE: append every byte on the line to FILE
+    bool noHistory = false; // --no-history: keep no tune history
 
     // Set when the program should end at once with this status (help, version, an error);
     // what it had to say is printed already.

@@ -28,6 +28,7 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("example.qtrv.TuningUtility"));
     warmup.finish();
     QTRV window(PortCatalogue::discover());
+    window.tuneHistory().setKept(!commandLine.noHistory);
     if (wireLog.isWriting()) {
         window.useWireLog(&wireLog);
     }

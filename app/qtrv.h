@@ -1,16 +1,20 @@
 #pragma once
 
 #include "controller_messages.h"
+#include "history_recorder.h"
 #include "port_catalogue.h"
 #include "save_limits.h"
 #include "serial_link.h"
+#include "settings_file.h"
 
 #include <QByteArray>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class ControllerConversation;
 class IndicatorShape;
@@ -20,6 +24,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 class WireLog;
 
 // The tuning window. One class; its parts live in files by concern:
@@ -30,6 +35,8 @@ class WireLog;
 //   qtrv_unsent.cpp   marks on settings that differ from the controller's, and asking before
 //                     they would be dropped
 //   qtrv_ports.cpp    the port box's list, kept current as devices come and go
+//   qtrv_history.cpp  the tune history: recording, the history dialog, undo of a save and the
+//                     read-back after Save (the window's context menu)
 class QTRV : public QWidget {
     Q_OBJECT
   public:
@@ -92,6 +99,26 @@ class QTRV : public QWidget {
     // says what happened. True when the file was loaded or written.
     bool loadSettingsFile(const QString& path);
     bool saveSettingsFile(const QString& path);
+
+    // The tune history's items on the context menu: "Tune history..." (Ctrl+H), "Undo last
+    // save" (enabled after a save on this link) and "Read back after Save" (checkable,
+    // remembered between runs).
+    QAction* aHistory;
+    QAction* aUndoSave;
+    QAction* aReadBack;
+    // The history the window records in (qtrv --no-history: not kept).
+    history::Recorder& tuneHistory() { return m_history; }
+    // After a save that went out, the read request waits this long: the controller takes the
+    // 57 bytes in 10 ms on the wire and then writes its settings to non-volatile memory, which
+    // may take it a few tens of milliseconds; a request that arrives meanwhile may go unheard,
+    // and the controller never answers a save. 250 ms leaves ample margin, and the user still
+    // sees the answer at once.
+    static constexpr int kReadBackPauseMs = 250;
+    // How long the read-back's report is waited for, as qtrvctl waits for one.
+    static constexpr int kReadBackAnswerMs = 2000;
+    // "Undo last save": the settings the controller held before the latest save go into the
+    // boxes and switches, marked unsent. False when there was no save on this link.
+    bool undoLastSave();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -160,6 +187,23 @@ class QTRV : public QWidget {
     // when the way out may go on.
     bool settleUnsentChanges(const QString& ending);
 
+    // The tune history (qtrv_history.cpp).
+    void createHistoryActions();
+    void showHistory();
+    void recordTakenIn();                         // a report was taken in
+    void recordSaved(const std::string& command); // a save went out
+    void sendReadBack();
+    void forgetLinkHistory(); // the link went down: no undo or read-back carries over
+    QString readBackResult(const TuningParameters& expected) const;
+    QString historyDevice() const;
+    QString linkDevice();
+    void recordLater(std::function<QString()> record);
+    void writePendingRecords();
+    std::pair<QString, QString> settingInWords(int index, const TuningParameters& settings) const;
+    QString differencesFromWindow(const TuningParameters& settings) const;
+    // The settings of `patch` into the boxes and switches, as a loaded file puts them there.
+    void showLoadedSettings(const tunes::SettingsPatch& patch);
+
     TuningParameters m_parameters;
     ControllerConversation* m_conversation = nullptr; // the talk with the controller over MSComm1
     QByteArray m_received;                            // the latest whole line received
@@ -167,4 +211,12 @@ class QTRV : public QWidget {
     bool m_saveWritten = false;                       // the latest Save's command went out
     PortWatcher* m_portWatcher = nullptr;
     bool m_noPortAtStart = false; // the first port to appear becomes the box's text
+    history::Recorder m_history{QStringLiteral("qtrv")};
+    std::optional<TuningParameters> m_held;           // what the controller holds, as we know
+    std::optional<TuningParameters> m_beforeLastSave; // held before the latest save on this link
+    std::optional<TuningParameters> m_readBackSent;   // a read-back is awaited for this save
+    QString m_linkDevice; // the open link's device as the history names it
+    std::vector<std::function<QString()>> m_pendingRecords;
+    QTimer* m_readBackPause = nullptr;
+    QTimer* m_readBackAnswer = nullptr;
 };

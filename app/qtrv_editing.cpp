@@ -133,4 +133,5 @@ void QTRV::bSave_Click() {
     }
     tStatus->setText(QStringLiteral("Save was successful!"));
     noteSaved(*command);
+    recordSaved(*command); // the tune history, and the read-back when it is asked for
 }

@@ -86,11 +86,14 @@ QTRV::QTRV(PortCatalogue catalogue, QWidget* parent) : QWidget(parent) {
     connect(bExit, &QPushButton::clicked, this, &QTRV::bExit_Click);
     connectEditing();
     createSettingsActions();
+    createHistoryActions();
     connectUnsentMarks();
     Form_Load();
 }
 
-QTRV::~QTRV() = default;
+QTRV::~QTRV() {
+    writePendingRecords(); // the tune history loses nothing at the end
+}
 
 void QTRV::createControls() {
     setWindowTitle(QStringLiteral("www.") + kMakerAddress);

@@ -70,6 +70,7 @@ void QTRV::disconnectLink() {
 
 void QTRV::showLinkDown() {
     m_conversation->clear();
+    forgetLinkHistory();
     Shape1->setFillColor(kRed);
     bOpen->setText(QStringLiteral("Connect"));
     setEditingEnabled(false);
@@ -121,6 +122,7 @@ void QTRV::HandleInput(const QByteArray& dRecv) {
     Shape1->setFillColor(kGreen);
     setEditingEnabled(true);
     tStatus->setText(QStringLiteral("Parmeters Received from Controller."));
+    recordTakenIn(); // the tune history; a read-back's result takes the status line
 }
 
 void QTRV::bExit_Click() {

@@ -91,9 +91,13 @@ bool QTRV::loadSettingsFile(const QString& path) {
                                       QStringLiteral(" not loaded: %1.").arg(read.error)));
         return false;
     }
-    const tunes::SettingsPatch& patch = *read.patch;
-    const TuningParameters& values = patch.values;
-    const std::array<float, 6> numbers = PercentValues(values);
+    showLoadedSettings(*read.patch);
+    tStatus->setText(QStringLiteral("Settings loaded from %1, save required.").arg(name));
+    return true;
+}
+
+void QTRV::showLoadedSettings(const tunes::SettingsPatch& patch) {
+    const std::array<float, 6> numbers = PercentValues(patch.values);
     const QList<PercentBox> boxes = percentBoxes();
     for (qsizetype i = 0; i < boxes.size(); ++i) {
         if (patch.given.test(static_cast<std::size_t>(i))) {
@@ -106,8 +110,7 @@ bool QTRV::loadSettingsFile(const QString& path) {
     if (m_parameters.CalibrateG) {
         bCalG->setEnabled(false); // requested, as after a click on it
     }
-    tStatus->setText(QStringLiteral("Settings loaded from %1, save required.").arg(name));
-    return true;
+    showUnsentMarks();
 }
 
 // The nine values Save would send now, read from the boxes as Save reads them.

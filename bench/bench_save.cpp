@@ -1,12 +1,15 @@
 // Time from a click on Save to the whole save command being readable at the far end of the
 // line, next to a bare Qt button that writes the same bytes on click, and next to the time the
-// 57 bytes take on the wire.
+// 57 bytes take on the wire. Also what the tune history's append adds to each Save: the window
+// keeping its history next to the same window with none, in the same run.
 #include "bare_port.h"
 #include "bench_stats.h"
+#include "history_file.h"
 #include "window_driver.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -26,8 +29,9 @@ double clickToFarEnd(QPushButton* button, PtyPair& line) {
     return got == kCommand ? spent : -1;
 }
 
-std::vector<double> windowSaves() {
+std::vector<double> windowSaves(bool historyKept) {
     WindowDriver driver;
+    driver.window().tuneHistory().setKept(historyKept);
     if (!driver.connectWithReport(WindowDriver::typicalReport())) {
         std::fprintf(stderr, "the window did not connect\n");
         return {};
@@ -55,12 +59,33 @@ std::vector<double> bareSaves() {
     return samples;
 }
 
+// The append itself, as Save makes it once its bytes are out: one entry with its "before".
+std::vector<double> appends(const QString& path) {
+    const TuningParameters tune{100, 95, 120, 100, 10, 50, true, false, false};
+    std::vector<double> samples;
+    for (int i = 0; i < kSaves; ++i) {
+        const auto start = Clock::now();
+        history::Append(path, {QDateTime::currentDateTimeUtc(), QStringLiteral("qtrv"),
+                               QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_A1-if00-port0"), 1,
+                               history::Kind::Saved, tune, tune});
+        samples.push_back(microsecondsSince(start));
+    }
+    return samples;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The history goes to a folder of the benchmark's own, on the same disk as the user's home.
+    QTemporaryDir data(QDir::homePath() + QStringLiteral("/.bench_save-XXXXXX"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(data.path()));
     QApplication app(argc, argv);
-    const auto [window, bare] = sideBySide(3, windowSaves, bareSaves);
+    const auto [window, bare] = sideBySide(
+        3, [] { return windowSaves(true); }, bareSaves);
+    const auto [kept, none] = sideBySide(
+        3, [] { return windowSaves(true); }, [] { return windowSaves(false); });
     const auto failed = std::count(window.begin(), window.end(), -1.0);
     const double windowMedian = percentile(window, 0.5);
     const double bareMedian = percentile(bare, 0.5);
@@ -73,6 +98,21 @@ int main(int argc, char* argv[]) {
     std::printf("  ratio window / bare: %.2f (target at most 1.2)\n", windowMedian / bareMedian);
     std::printf("  the same bytes on the wire at 57600 baud: %.0f us\n",
                 kCommand.size() * kWireCharacterMicroseconds);
+    const double keptMedian = percentile(kept, 0.5);
+    const double noneMedian = percentile(none, 0.5);
+    std::printf("the tune history's append on each Save, %zu saves each\n", kept.size());
+    std::printf("  history kept:      median %7.1f us   99th percentile %7.1f us\n", keptMedian,
+                percentile(kept, 0.99));
+    std::printf("  no history:        median %7.1f us   99th percentile %7.1f us\n", noneMedian,
+                percentile(none, 0.99));
+    std::printf("  added to the click: %.1f us (median; the append runs once the click's reaction "
+                "is over)\n",
+                keptMedian - noneMedian);
+    const std::vector<double> appended =
+        appends(data.filePath(QStringLiteral("qtrv/appends.jsonl")));
+    std::printf("  the append alone:  median %7.1f us   99th percentile %7.1f us (target well "
+                "under 1000 us)\n",
+                percentile(appended, 0.5), percentile(appended, 0.99));
     if (failed > 0) {
         std::printf("  %lld saves did not arrive whole\n", static_cast<long long>(failed));
     }

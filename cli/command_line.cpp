@@ -4,6 +4,7 @@
 #include "controller_session.h"
 #include "numbers.h"
 #include "shown_text.h"
+#include "tune_history.h"
 
 #include <cstdio>
 
@@ -21,24 +22,39 @@ QString Usage() {
         "Usage:\n"
         "    qtrvctl ports [--json]\n"
         "    qtrvctl read  [--port P] [--timeout SECONDS] [--json]\n"
-        "    qtrvctl write [--port P] [--timeout SECONDS] [--verify] (FILE | - | KEY=VALUE)...\n"
+        "    qtrvctl write [--port P] [--timeout SECONDS] [--verify] (FILE | - | @N | "
+        "KEY=VALUE)...\n"
+        "    qtrvctl history [--device D] [-n N] [--json]\n"
+        "    qtrvctl diff  [--port P] [--timeout SECONDS] A B\n"
         "\n"
         "Reads and writes the settings of a QTRV controller on a serial line.\n"
         "\n"
         "  ports             list the serial ports by number, with device and state\n"
         "  read              print the controller's nine settings\n"
-        "  write             lay settings files (- for standard input) and KEY=VALUE\n"
-        "                    assignments over the controller's settings and save them\n"
+        "  write             lay settings files (- for standard input), history entries and\n"
+        "                    KEY=VALUE assignments over the controller's settings and save them\n"
+        "  history           list the tune history, newest first: every tune read, saved or\n"
+        "                    read back, with its reference @N (@1 the device's newest)\n"
+        "  diff A B          compare two tunes key by key; A and B are each a FILE, -, @N,\n"
+        "                    @before-last-save or controller (read now); exit status 0 equal,\n"
+        "                    1 different, 2 bad input\n"
         "  --port P          a port number, COMn or a device path (default: the lowest port\n"
         "                    that can be opened)\n"
         "  --timeout SECONDS how long to wait for the controller's report (default 2)\n"
-        "  --json            print JSON: a settings file for read, an array for ports\n"
+        "  --json            print JSON: a settings file for read, an array for ports and\n"
+        "                    history\n"
         "  --verify          read the settings back after writing and compare them\n"
-        "  --log FILE        (read, write) append every byte on the serial line to FILE\n"
+        "  --log FILE        (read, write, diff) append every byte on the serial line to FILE\n"
+        "  --no-history      (read, write, diff) record nothing in the tune history\n"
+        "  --device D        (history) only this device: as listed, or a port as for --port\n"
+        "  -n N              (history) the N newest entries only\n"
         "  --version         print the version\n"
         "\n"
         "Keys: acceleration, deceleration, turning (0 to 200), max_output, min_output,\n"
         "lfb_threshold (0 to 100), tps_reverse, ebrake_cut_off, calibrate_g (true or false).\n"
+        "@N is the N-th newest history entry of the port's device; @before-last-save is what\n"
+        "it held before its newest save, so write --verify @before-last-save undoes a save.\n"
+        "The history is $XDG_DATA_HOME/qtrv/history.jsonl (~/.local/share/qtrv/history.jsonl).\n"
         "Exit status: 0 done, 2 bad usage or input, 3 port cannot be opened, 4 no report\n"
         "(or one a write would change unasked), 5 verify found a difference, 6 link lost,\n"
         "7 the output could not be written. See qtrvctl(1).\n");
@@ -102,6 +118,22 @@ std::optional<ExitStatus> OpenSession(const QCommandLineParser& parser, const Op
         return opened;
     }
     return std::nullopt;
+}
+
+std::variant<ControllerSession::Answer, ExitStatus>
+ReadController(const QCommandLineParser& parser, const Options& options,
+               std::chrono::milliseconds timeout) {
+    ControllerSession session(PortCatalogue::discover());
+    if (const auto status = OpenSession(parser, options, session)) {
+        return *status;
+    }
+    const ControllerSession::Answer answer = session.requestReport(timeout);
+    session.close();
+    if (answer.outcome != ControllerSession::Outcome::Report) {
+        return session.Explain(answer, timeout);
+    }
+    tune_history::Record(session, history::Kind::Read, answer.settings);
+    return answer;
 }
 
 } // namespace command_line

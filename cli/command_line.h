@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controller_messages.h"
+#include "controller_session.h"
 #include "exit_status.h"
 
 #include <QCommandLineOption>
@@ -11,6 +13,7 @@ class ControllerSession;
 
 #include <chrono>
 #include <optional>
+#include <variant>
 
 // What every command of qtrvctl shares in reading its command line.
 namespace command_line {
@@ -26,6 +29,9 @@ struct Options {
     QCommandLineOption timeout{QStringLiteral("timeout"), {}, QStringLiteral("SECONDS")};
     QCommandLineOption verify{QStringLiteral("verify")};
     QCommandLineOption log{QStringLiteral("log"), {}, QStringLiteral("FILE")};
+    QCommandLineOption noHistory{QStringLiteral("no-history")};
+    QCommandLineOption device{QStringLiteral("device"), {}, QStringLiteral("D")};
+    QCommandLineOption count{QStringLiteral("n"), {}, QStringLiteral("N")};
 };
 
 // Parses `arguments` (the program name first, then the command's own arguments). Returns
@@ -46,5 +52,12 @@ std::optional<std::chrono::milliseconds> Timeout(const QCommandLineParser& parse
 // once the fault is said.
 std::optional<ExitStatus> OpenSession(const QCommandLineParser& parser, const Options& options,
                                       ControllerSession& session);
+
+// Opens a session as OpenSession does, reads one report and closes the port; the report is
+// recorded in the tune history. The controller's answer, or the status to exit with once the
+// fault is said.
+std::variant<ControllerSession::Answer, ExitStatus>
+ReadController(const QCommandLineParser& parser, const Options& options,
+               std::chrono::milliseconds timeout);
 
 } // namespace command_line

@@ -62,6 +62,8 @@ class ControllerSession : public QObject {
 
     // How messages name the port with its device: "3 (/dev/ttyUSB0)" or the device path.
     QString portName() const { return m_conversation.portDescription(); }
+    // The link, for the tune history's name of its device.
+    const SerialLink& link() const { return m_link; }
 
   private:
     void takeReport(const QByteArray& line, const TuningParameters& report);

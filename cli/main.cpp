@@ -38,11 +38,17 @@ int main(int argc, char* argv[]) {
     if (command == QLatin1String("write")) {
         return RunWrite(rest);
     }
+    if (command == QLatin1String("history")) {
+        return RunHistory(rest);
+    }
+    if (command == QLatin1String("diff")) {
+        return RunDiff(rest);
+    }
     console::say(command.isEmpty()
-                     ? QStringLiteral("A command is needed: ports, read or write (see qtrvctl "
-                                      "--help).")
-                     : QStringLiteral("Unknown command \"%1\": use ports, read or write (see "
-                                      "qtrvctl --help).")
+                     ? QStringLiteral("A command is needed: ports, read, write, history or diff "
+                                      "(see qtrvctl --help).")
+                     : QStringLiteral("Unknown command \"%1\": use ports, read, write, history or "
+                                      "diff (see qtrvctl --help).")
                            .arg(QString::fromStdString(QuoteText(command.toStdString()))));
     return kBadInput;
 }

@@ -2,29 +2,27 @@
 #include "command_line.h"
 #include "commands.h"
 #include "console.h"
-#include "controller_session.h"
 #include "settings_file.h"
+#include "tune_history.h"
 
 int RunRead(const QStringList& arguments) {
     QCommandLineParser parser;
     const command_line::Options options;
-    parser.addOptions({options.json, options.port, options.timeout, options.log});
+    parser.addOptions(
+        {options.json, options.port, options.timeout, options.log, options.noHistory});
     if (const auto status = command_line::Parse(parser, options, arguments, false)) {
         return *status;
     }
+    tune_history::Keep(parser, options);
     const auto timeout = command_line::Timeout(parser, options);
     if (!timeout) {
         return kBadInput;
     }
-    ControllerSession session(PortCatalogue::discover());
-    if (const auto status = command_line::OpenSession(parser, options, session)) {
+    const auto read = command_line::ReadController(parser, options, *timeout);
+    if (const auto* status = std::get_if<ExitStatus>(&read)) {
         return *status;
     }
-    const ControllerSession::Answer answer = session.requestReport(*timeout);
-    session.close();
-    if (answer.outcome != ControllerSession::Outcome::Report) {
-        return session.Explain(answer, *timeout);
-    }
+    const ControllerSession::Answer& answer = std::get<ControllerSession::Answer>(read);
     // The values a write would not keep as they are: said, so that a file made of this report is
     // fixed before it is written back.
     if (const QStringList changes = tunes::DescribeSaveChanges(answer.report); !changes.isEmpty()) {
@@ -32,13 +30,14 @@ int RunRead(const QStringList& arguments) {
                                     "explicitly: %1.")
                          .arg(changes.join(QStringLiteral(", "))));
     }
+    const TuningParameters& settings = answer.settings;
     if (parser.isSet(options.json)) {
-        return console::printData(tunes::SettingsJson(answer.settings));
+        return console::printData(tunes::SettingsJson(settings));
     }
     QByteArray lines;
     for (int i = 0; i < tunes::kSettingsCount; ++i) {
-        lines += (tunes::SettingsKeys().at(i) + QLatin1Char(' ') +
-                  tunes::SettingText(answer.settings, i) + QLatin1Char('\n'))
+        lines += (tunes::SettingsKeys().at(i) + QLatin1Char(' ') + tunes::SettingText(settings, i) +
+                  QLatin1Char('\n'))
                      .toUtf8();
     }
     return console::printData(lines);

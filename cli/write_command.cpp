@@ -6,46 +6,29 @@
 #include "console.h"
 #include "controller_session.h"
 #include "settings_file.h"
-#include "shown_text.h"
-
-#include <QFile>
-
-#include <cstdio>
+#include "settings_source.h"
+#include "tune_history.h"
 
 namespace {
 
-constexpr std::size_t kLongestQuote = 80;
-
 // Every operand read and checked before the port is opened: later operands win.
-std::optional<tunes::SettingsPatch> readOperands(const QStringList& operands) {
+std::optional<tunes::SettingsPatch> readOperands(const QStringList& operands,
+                                                 SettingsSources& sources) {
     tunes::SettingsPatch patch;
-    bool standardInputRead = false;
+    if (operands.count(QStringLiteral("-")) > 1) {
+        console::say(QStringLiteral("Standard input (-) can be given once only."));
+        return std::nullopt;
+    }
     for (const QString& operand : operands) {
-        tunes::PatchResult read;
         // No key holds a "/": "./a=b.json" names a file.
         const QString beforeEquals = operand.section(QLatin1Char('='), 0, 0);
-        if (operand.contains(QLatin1Char('=')) && !beforeEquals.contains(QLatin1Char('/'))) {
-            read = tunes::ParseAssignment(operand);
-        } else if (operand == QLatin1String("-")) {
-            if (standardInputRead) {
-                console::say(QStringLiteral("Standard input (-) can be given once only."));
-                return std::nullopt;
-            }
-            standardInputRead = true;
-            QFile in;
-            read = in.open(stdin, QIODevice::ReadOnly)
-                       ? tunes::ReadSettingsFrom(in)
-                       : tunes::PatchResult{std::nullopt, in.errorString()};
-        } else {
-            read = tunes::ReadSettingsFile(operand);
-        }
+        const tunes::PatchResult read =
+            operand.contains(QLatin1Char('=')) && !beforeEquals.contains(QLatin1Char('/'))
+                ? tunes::ParseAssignment(operand)
+                : sources.read(operand);
         if (!read.patch) {
-            // A long operand is quoted in part: the reason after it must still show.
-            const QString source =
-                operand == QLatin1String("-")
-                    ? QStringLiteral("standard input")
-                    : QString::fromStdString(QuoteText(operand.toStdString(), kLongestQuote));
-            console::say(QStringLiteral("%1: %2; nothing was sent.").arg(source, read.error));
+            console::say(QStringLiteral("%1: %2; nothing was sent.")
+                             .arg(SettingsSources::Name(operand), read.error));
             return std::nullopt;
         }
         patch.add(*read.patch);
@@ -68,10 +51,12 @@ QString describeDifferences(const TuningParameters& sent, const TuningParameters
 int RunWrite(const QStringList& arguments) {
     QCommandLineParser parser;
     const command_line::Options options;
-    parser.addOptions({options.port, options.timeout, options.verify, options.log});
+    parser.addOptions(
+        {options.port, options.timeout, options.verify, options.log, options.noHistory});
     if (const auto status = command_line::Parse(parser, options, arguments, true)) {
         return *status;
     }
+    tune_history::Keep(parser, options);
     const auto timeout = command_line::Timeout(parser, options);
     if (!timeout) {
         return kBadInput;
@@ -81,7 +66,8 @@ int RunWrite(const QStringList& arguments) {
                                     "--help)."));
         return kBadInput;
     }
-    const auto patch = readOperands(parser.positionalArguments());
+    SettingsSources sources(command_line::Port(parser, options));
+    const auto patch = readOperands(parser.positionalArguments(), sources);
     if (!patch) {
         return kBadInput;
     }
@@ -105,6 +91,7 @@ int RunWrite(const QStringList& arguments) {
                          .join(QLatin1Char(' '))));
         return kNoReport;
     }
+    tune_history::Record(session, history::Kind::Read, answer.settings);
     TuningParameters settings = answer.settings;
     patch->applyTo(settings);
     const auto command = SaveCommand(SaveBoxTexts(settings), settings);
@@ -118,11 +105,13 @@ int RunWrite(const QStringList& arguments) {
                          .arg(session.portName()));
         return kLinkLost;
     }
+    tune_history::Record(session, history::Kind::Saved, *sent, answer.settings);
     if (parser.isSet(options.verify)) {
         const ControllerSession::Answer check = session.requestReport(*timeout);
         if (check.outcome != ControllerSession::Outcome::Report) {
             return session.Explain(check, *timeout, true);
         }
+        tune_history::Record(session, history::Kind::ReadBack, check.settings);
         if (const QString differences = describeDifferences(*sent, check.settings);
             !differences.isEmpty()) {
             console::say(QStringLiteral("Verify found a difference: %1.").arg(differences));

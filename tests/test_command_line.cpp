@@ -69,6 +69,8 @@ void TestCommandLine::answersWithoutWindow_data() {
     QTest::newRow("qtrv --version") << kQtrv << QStringList{"--version"} << 0 << qtrvVersion << "";
     QTest::newRow("qtrv Qt option, then --version")
         << kQtrv << QStringList{"-platform", "offscreen", "--version"} << 0 << qtrvVersion << "";
+    QTest::newRow("qtrv --no-history, then --version")
+        << kQtrv << QStringList{"--no-history", "--version"} << 0 << qtrvVersion << "";
     QTest::newRow("qtrv unknown long option") << kQtrv << QStringList{"--bogus"} << 2 << ""
                                               << "qtrv: Unknown option 'bogus'.";
     QTest::newRow("qtrv unknown short option") << kQtrv << QStringList{"-x"} << 2 << ""

@@ -153,8 +153,8 @@ void TestQtrvctl::helpAndVersion() {
     const QByteArray help = m_ctl->readAllStandardOutput();
     QVERIFY(help.contains("qtrvctl ports [--json]\n"));
     QVERIFY(help.contains("qtrvctl read  [--port P] [--timeout SECONDS] [--json]\n"));
-    QVERIFY(help.contains(
-        "qtrvctl write [--port P] [--timeout SECONDS] [--verify] (FILE | - | KEY=VALUE)...\n"));
+    QVERIFY(help.contains("qtrvctl write [--port P] [--timeout SECONDS] [--verify] (FILE | - | @N "
+                          "| KEY=VALUE)...\n"));
     start({"--version"});
     QVERIFY(finish());
     QCOMPARE(m_ctl->exitCode(), 0);

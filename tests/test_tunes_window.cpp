@@ -82,7 +82,8 @@ void TestTunesWindow::actionsSitOnTheContextMenuAndFollowDefault() {
     QCOMPARE(w->aSaveSettings->shortcut(), QKeySequence("Ctrl+Shift+S"));
     QVERIFY(w->aLoadSettings->isShortcutVisibleInContextMenu());
 
-    // A right click on the background shows both, with their shortcuts.
+    // A right click on the background shows both, with their shortcuts, before the history's
+    // items.
     QStringList shown;
     QTimer::singleShot(0, this, [&shown] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
@@ -95,8 +96,9 @@ void TestTunesWindow::actionsSitOnTheContextMenuAndFollowDefault() {
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(3, 3),
                                  w->mapToGlobal(QPoint(3, 3)));
     QApplication::sendEvent(w, &rightClick);
-    QCOMPARE(shown, (QStringList{"Load settings file... Ctrl+O",
-                                 "Save settings to file... Ctrl+Shift+S"}));
+    QCOMPARE(shown,
+             (QStringList{"Load settings file... Ctrl+O", "Save settings to file... Ctrl+Shift+S",
+                          "Tune history... Ctrl+H", "Undo last save ", "Read back after Save "}));
 
     auto follow = [&] {
         return w->aLoadSettings->isEnabled() == w->bDef->isEnabled() &&

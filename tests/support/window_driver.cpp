@@ -7,9 +7,26 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSysInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
+// A test run by hand, outside the test command, still never writes the user's tune history or
+// remembered choices: they go to a folder of the test's own.
+void keepOutOfHome() {
+    static QTemporaryDir home;
+    for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
+        if (qEnvironmentVariableIsEmpty(variable)) {
+            qputenv(variable, QFile::encodeName(home.filePath(QString::fromLatin1(variable))));
+        }
+    }
+}
+
+} // namespace
+
 PortCatalogue catalogueWith(int count, const QList<std::pair<int, QString>>& devices) {
+    keepOutOfHome();
     QList<PortDevice> list;
     for (int n = 1; n <= count; ++n) {
         list.append({QStringLiteral("/nonexistent/ttyQTRV%1").arg(n), QStringLiteral("absent")});

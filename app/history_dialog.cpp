@@ -1,0 +1,99 @@
+#include "history_dialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Column { kTime, kWhat, kDevice, kDiffers, kColumns };
+
+} // namespace
+
+HistoryDialog::HistoryDialog(QList<history::Entry> entries, int skipped, QString device,
+                             std::function<QString(const TuningParameters&)> differences,
+                             QWidget* parent)
+    : QDialog(parent), m_entries(std::move(entries)), m_device(std::move(device)),
+      m_differences(std::move(differences)) {
+    setWindowTitle(QStringLiteral("Tune history"));
+    m_list = new QTreeWidget(this);
+    m_list->setRootIsDecorated(false);
+    m_list->setAllColumnsShowFocus(true);
+    m_list->setUniformRowHeights(true);
+    m_list->setColumnCount(kColumns);
+    m_list->setHeaderLabels({QStringLiteral("Time (UTC)"), QStringLiteral("What happened"),
+                             QStringLiteral("Device"), QStringLiteral("Differs from the window")});
+    m_list->setAccessibleName(QStringLiteral("Tune history"));
+    m_list->setAccessibleDescription(
+        QStringLiteral("Newest first. Each entry gives its time, what happened, the device and "
+                       "the settings in which it differs from the window."));
+    m_allDevices = new QCheckBox(QStringLiteral("Show &all devices"), this);
+    m_allDevices->setChecked(m_device.isEmpty());
+    m_note = new QLabel(this);
+    m_note->setWordWrap(true);
+    if (skipped > 0) {
+        m_note->setText(QStringLiteral("%1 damaged or foreign line(s) in the history were "
+                                       "skipped.")
+                            .arg(skipped));
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    m_load = buttons->addButton(QStringLiteral("&Load into window"), QDialogButtonBox::AcceptRole);
+    m_load->setDefault(true);
+    m_load->setAccessibleDescription(
+        QStringLiteral("Puts the chosen entry's settings into the window, marked unsent. "
+                       "Nothing is sent until Save."));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_load, &QPushButton::clicked, this, [this] {
+        const QTreeWidgetItem* item = m_list->currentItem();
+        if (item) {
+            m_chosen = m_entries[item->data(kTime, Qt::UserRole).toInt()].settings;
+            accept();
+        }
+    });
+    connect(m_list, &QTreeWidget::itemActivated, m_load, &QPushButton::click);
+    connect(m_list, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* current) { m_load->setEnabled(current != nullptr); });
+    connect(m_allDevices, &QCheckBox::toggled, this, &HistoryDialog::fill);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_list);
+    layout->addWidget(m_allDevices);
+    layout->addWidget(m_note);
+    layout->addWidget(buttons);
+    m_note->setVisible(skipped > 0);
+    resize(760, 380);
+    fill();
+}
+
+void HistoryDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    m_list->setFocus(); // the list has the keyboard when the dialog opens, not a button
+}
+
+void HistoryDialog::fill() {
+    const bool all = m_allDevices->isChecked();
+    m_list->setColumnHidden(kDevice, !all);
+    m_list->clear();
+    for (qsizetype i = m_entries.size() - 1; i >= 0; --i) {
+        const history::Entry& entry = m_entries[i];
+        if (!all && entry.device != m_device) {
+            continue;
+        }
+        const QString differs = m_differences(entry.settings);
+        auto* item = new QTreeWidgetItem(
+            m_list, {entry.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")),
+                     history::KindText(entry.kind), entry.device,
+                     differs.isEmpty() ? QStringLiteral("same as the window") : differs});
+        item->setData(kTime, Qt::UserRole, static_cast<int>(i));
+        item->setToolTip(kDiffers, differs);
+    }
+    for (int column = 0; column < kDiffers; ++column) {
+        m_list->resizeColumnToContents(column);
+    }
+    m_list->setCurrentItem(m_list->topLevelItem(0));
+    m_load->setEnabled(m_list->currentItem() != nullptr);
+}

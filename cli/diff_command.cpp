@@ -1,0 +1,85 @@
+// qtrvctl diff: two tunes compared key by key. A source is a settings file, "-", a history
+// reference or "controller", read now over the port.
+#include "command_line.h"
+#include "commands.h"
+#include "console.h"
+#include "settings_source.h"
+#include "tune_history.h"
+
+namespace {
+
+const QString kController = QStringLiteral("controller");
+
+constexpr int kEqual = 0;
+constexpr int kDiffer = 1;
+
+QString valueText(const tunes::SettingsPatch& patch, int index) {
+    return patch.given.test(static_cast<std::size_t>(index))
+               ? tunes::SettingText(patch.values, index)
+               : QStringLiteral("(not given)");
+}
+
+} // namespace
+
+int RunDiff(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const command_line::Options options;
+    parser.addOptions({options.port, options.timeout, options.log, options.noHistory});
+    if (const auto status = command_line::Parse(parser, options, arguments, true)) {
+        return *status;
+    }
+    tune_history::Keep(parser, options);
+    const auto timeout = command_line::Timeout(parser, options);
+    if (!timeout) {
+        return kBadInput;
+    }
+    const QStringList sources = parser.positionalArguments();
+    if (sources.size() != 2) {
+        console::say(QStringLiteral("diff compares two sources: FILE, -, @N, @before-last-save "
+                                    "or controller (see qtrvctl --help)."));
+        return kBadInput;
+    }
+    if (sources.count(QStringLiteral("-")) > 1) {
+        console::say(QStringLiteral("Standard input (-) can be given once only."));
+        return kBadInput;
+    }
+    // Files and references are read before the port is opened.
+    SettingsSources reader(command_line::Port(parser, options));
+    std::array<std::optional<tunes::SettingsPatch>, 2> tunes;
+    for (std::size_t i = 0; i < tunes.size(); ++i) {
+        const QString& source = sources[static_cast<qsizetype>(i)];
+        if (source == kController) {
+            continue;
+        }
+        const tunes::PatchResult read = reader.read(source);
+        if (!read.patch) {
+            console::say(QStringLiteral("%1: %2.").arg(SettingsSources::Name(source), read.error));
+            return kBadInput;
+        }
+        tunes[i] = read.patch;
+    }
+    if (sources.contains(kController)) {
+        const auto read = command_line::ReadController(parser, options, *timeout);
+        if (const auto* status = std::get_if<ExitStatus>(&read)) {
+            return *status;
+        }
+        tunes::SettingsPatch held{std::get<ControllerSession::Answer>(read).settings, {}};
+        held.given.set();
+        for (auto& tune : tunes) {
+            tune = tune ? tune : held;
+        }
+    }
+    // Key by key in the files' order; a key only one source gives differs too.
+    QByteArray lines;
+    for (int i = 0; i < tunes::kSettingsCount; ++i) {
+        const QString a = valueText(*tunes[0], i);
+        const QString b = valueText(*tunes[1], i);
+        if (a != b) {
+            lines += QStringLiteral("%1 %2 %3\n").arg(tunes::SettingsKeys().at(i), a, b).toUtf8();
+        }
+    }
+    if (const ExitStatus printed = console::printData(lines); printed != kDone) {
+        return printed;
+    }
+    return lines.isEmpty() ? kEqual : kDiffer;
+}

@@ -1,0 +1,97 @@
+// qtrvctl history: the tune history, newest first, one entry a line or as a JSON array.
+#include "command_line.h"
+#include "commands.h"
+#include "console.h"
+#include "device_name.h"
+#include "history_recorder.h"
+#include "port_selection.h"
+#include "settings_file.h"
+#include "tune_history.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+// The device --device names: as the history names it, or a port as --port takes it.
+QString deviceNamed(const QString& text, const QList<history::Entry>& entries) {
+    for (const history::Entry& entry : entries) {
+        if (entry.device == text) {
+            return text;
+        }
+    }
+    SerialLink link(PortCatalogue::discover());
+    if (!SelectPort(link, text).ok) {
+        return text;
+    }
+    const QString name = StableDeviceName(link);
+    return name.isEmpty() ? text : name;
+}
+
+QString settingsText(const TuningParameters& settings) {
+    QStringList parts;
+    for (int i = 0; i < tunes::kSettingsCount; ++i) {
+        parts << tunes::SettingsKeys().at(i) + QLatin1Char('=') + tunes::SettingText(settings, i);
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+int RunHistory(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const command_line::Options options;
+    parser.addOptions({options.json, options.device, options.count});
+    if (const auto status = command_line::Parse(parser, options, arguments, false)) {
+        return *status;
+    }
+    qsizetype limit = -1;
+    if (parser.isSet(options.count)) {
+        bool ok = false;
+        limit = parser.value(options.count).toInt(&ok);
+        if (!ok || limit < 1) {
+            console::say(QStringLiteral("-n takes a whole number of entries above 0."));
+            return kBadInput;
+        }
+    }
+    const history::Contents contents = history::Read(tune_history::Path());
+    if (!contents.error.isEmpty()) {
+        console::say(QStringLiteral("The history %1 cannot be read: %2.")
+                         .arg(tune_history::Path(), contents.error));
+        return kBadInput;
+    }
+    if (contents.skipped > 0) {
+        console::say(QStringLiteral("%1 damaged or foreign line(s) in the history were skipped.")
+                         .arg(contents.skipped));
+    }
+    const std::optional<QString> device =
+        parser.isSet(options.device)
+            ? std::optional(deviceNamed(parser.value(options.device), contents.entries))
+            : std::nullopt;
+    // Newest first, each with its reference: @1 is a device's newest entry.
+    QHash<QString, int> rank;
+    QJsonArray array;
+    QByteArray lines;
+    qsizetype shown = 0;
+    for (auto it = contents.entries.crbegin(); it != contents.entries.crend(); ++it) {
+        const int reference = ++rank[it->device];
+        if ((device && it->device != *device) || (limit > 0 && shown >= limit)) {
+            continue;
+        }
+        ++shown;
+        if (parser.isSet(options.json)) {
+            array.append(QJsonDocument::fromJson(history::EntryLine(*it)).object());
+            continue;
+        }
+        QString line =
+            QStringLiteral("@%1  %2  %3  port %4  %5 (%6)  %7")
+                .arg(reference)
+                .arg(history::TimeText(it->time), it->device)
+                .arg(it->port)
+                .arg(history::KindText(it->kind), it->program, settingsText(it->settings));
+        lines += line.toUtf8() + '\n';
+    }
+    return console::printData(parser.isSet(options.json) ? QJsonDocument(array).toJson() : lines);
+}

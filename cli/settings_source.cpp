@@ -1,0 +1,67 @@
+#include "settings_source.h"
+
+#include "comfunct.h"
+#include "device_name.h"
+#include "history_recorder.h"
+#include "port_selection.h"
+#include "shown_text.h"
+#include "tune_history.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+tunes::PatchResult SettingsSources::read(const QString& operand) {
+    if (operand == QLatin1String("-")) {
+        QFile in;
+        return in.open(stdin, QIODevice::ReadOnly)
+                   ? tunes::ReadSettingsFrom(in)
+                   : tunes::PatchResult{std::nullopt, in.errorString()};
+    }
+    if (!history::IsReference(operand)) {
+        return tunes::ReadSettingsFile(operand);
+    }
+    const auto named = device();
+    if (!named) {
+        return {std::nullopt, QStringLiteral("no device to look up in the history (give --port)")};
+    }
+    const history::Resolved resolved = history::Resolve(operand, *named, tune_history::Path());
+    if (!resolved.settings) {
+        return {std::nullopt, resolved.error};
+    }
+    tunes::SettingsPatch patch{*resolved.settings, {}};
+    patch.given.set();
+    return {patch, {}};
+}
+
+QString SettingsSources::Name(const QString& operand) {
+    // A long operand is quoted in part: the reason after it must still show.
+    constexpr std::size_t kLongestQuote = 80;
+    return operand == QLatin1String("-")
+               ? QStringLiteral("standard input")
+               : QString::fromStdString(QuoteText(operand.toStdString(), kLongestQuote));
+}
+
+std::optional<QString> SettingsSources::device() {
+    if (m_device) {
+        return m_device;
+    }
+    SerialLink link(PortCatalogue::discover());
+    if (m_port) {
+        if (!SelectPort(link, *m_port).ok) {
+            return std::nullopt;
+        }
+    } else {
+        // The port a session opens when none is given.
+        const auto port = comfunct::DefaultPort(comfunct::ListedPorts(link.catalogue()));
+        if (!port) {
+            return std::nullopt;
+        }
+        link.setCommPort(*port);
+    }
+    const QString name = StableDeviceName(link);
+    if (!name.isEmpty()) {
+        m_device = name;
+    }
+    return m_device;
+}

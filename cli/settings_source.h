@@ -1,0 +1,27 @@
+#pragma once
+
+#include "settings_file.h"
+
+#include <QString>
+
+#include <optional>
+
+// Where qtrvctl takes settings from: a settings file, "-" for standard input, or a history
+// reference (@N, @before-last-save) of the port's device.
+class SettingsSources {
+  public:
+    // `port`: the --port text; without it, the port qtrvctl would open.
+    explicit SettingsSources(std::optional<QString> port) : m_port(std::move(port)) {}
+
+    // Reads `operand` (standard input can be read once); an error names no source (see Name).
+    tunes::PatchResult read(const QString& operand);
+    // How messages name an operand: "standard input" for "-", else as given.
+    static QString Name(const QString& operand);
+
+  private:
+    // The stable name of the port's device, looked up once.
+    std::optional<QString> device();
+
+    std::optional<QString> m_port;
+    std::optional<QString> m_device;
+};

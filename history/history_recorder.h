@@ -1,0 +1,53 @@
+#pragma once
+
+#include "history_file.h"
+
+#include <QString>
+
+// What a program records in the tune history, with one call at each point where it learns what
+// the controller holds. A history that cannot be written is said once, and the link goes on.
+namespace history {
+
+class Recorder {
+  public:
+    // `program`: how entries name their writer ("qtrv", "qtrvctl").
+    explicit Recorder(QString program, QString path = DefaultPath());
+
+    // --no-history: nothing is recorded.
+    void setKept(bool kept) { m_kept = kept; }
+    bool isKept() const { return m_kept; }
+    const QString& path() const { return m_path; }
+    void setPath(const QString& path) { m_path = path; }
+
+    // Each returns "History not kept: <reason>." the first time the history cannot be written,
+    // else nothing.
+    // A report taken in; left out when it equals the device's newest entry.
+    QString recordRead(const QString& device, int port, const TuningParameters& settings);
+    // A save that went out, and what the controller held just before it.
+    QString recordSave(const QString& device, int port, const TuningParameters& sent,
+                       const TuningParameters& before);
+    // The report read to check a save.
+    QString recordReadBack(const QString& device, int port, const TuningParameters& settings);
+
+  private:
+    QString record(Entry entry);
+
+    QString m_program;
+    QString m_path;
+    bool m_kept = true;
+    bool m_said = false;
+};
+
+// A history reference, where a settings file may be given: "@N", the N-th newest entry of the
+// device (@1 the newest), or "@before-last-save", what the device held before its newest save.
+bool IsReference(const QString& text);
+struct Resolved {
+    std::optional<TuningParameters> settings;
+    QString error; // when empty-handed: why, naming the reference
+};
+Resolved Resolve(const QString& reference, const QString& device, const QString& path);
+
+// `entries` (oldest first) of `device`, newest first.
+QList<Entry> NewestFirst(const QList<Entry>& entries, const QString& device);
+
+} // namespace history

@@ -1,0 +1,317 @@
+// The tune history file: lines that survive a kill and concurrent writers, damaged lines skipped
+// and counted, trimming to the newest, the once-said message when it cannot be written, and the
+// references that name entries.
+#include "history_recorder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(TuningParameters)
+
+namespace {
+
+TuningParameters tune(float accel, bool tps = false) {
+    return TuningParameters{accel, 100, 100, 100, 0, 33, tps, false, false};
+}
+
+history::Entry entry(const QString& device, float accel, history::Kind kind = history::Kind::Read) {
+    return {QDateTime::currentDateTimeUtc(),
+            QStringLiteral("test"),
+            device,
+            1,
+            kind,
+            tune(accel),
+            std::nullopt};
+}
+
+QList<QByteArray> linesOf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QList<QByteArray> lines = file.readAll().split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty()) {
+        lines.removeLast();
+    }
+    return lines;
+}
+
+// Appends `count` entries, accelerations first, first + 1, ...; in a child process, which ends
+// when done.
+pid_t appendInChild(const QString& path, const QString& device, int first, int count) {
+    const pid_t child = fork();
+    if (child == 0) {
+        for (int i = 0; i < count; ++i) {
+            if (!history::Append(path, entry(device, static_cast<float>(first + i))).isEmpty()) {
+                _exit(1);
+            }
+        }
+        _exit(0);
+    }
+    return child;
+}
+
+bool exitedWell(pid_t child) {
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+class TestHistory : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void anEntryReadsBackAsWritten();
+    void skipsAndCountsDamagedLines_data();
+    void skipsAndCountsDamagedLines();
+    void aKillDuringAppendsLosesAtMostOneLine();
+    void twoWritersLeaveWholeLines();
+    void trimmingKeepsTheNewest();
+    void appendingPastTheLimitTrims();
+    void anUnwritableFolderIsSaidOnce();
+    void aReportEqualToTheNewestIsNotRecordedAgain();
+    void findsTheNewestEntryOfADeviceFarBack();
+    void resolvesReferences_data();
+    void resolvesReferences();
+
+  private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+};
+
+void TestHistory::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_path = m_dir->filePath(QStringLiteral("qtrv/history.jsonl"));
+}
+
+void TestHistory::anEntryReadsBackAsWritten() {
+    history::Entry saved{
+        QDateTime::fromString(QStringLiteral("2026-12-12T19:20:01.123Z"), Qt::ISODateWithMs),
+        QStringLiteral("qtrvctl"),
+        QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R-if00-port0"),
+        3,
+        history::Kind::Saved,
+        TuningParameters{150, 95.5f, 130, 100, 10, 50, true, false, true},
+        tune(120)};
+    QCOMPARE(history::Append(m_path, saved), QString());
+    const QByteArray line = linesOf(m_path).value(0);
+    QVERIFY(line.contains(R"("time":"2026-12-12T19:20:01.123Z")"));
+    QVERIFY(line.contains(R"("acceleration":150)"));
+    QVERIFY(line.contains(R"("kind":"saved")"));
+    const history::Contents read = history::Read(m_path);
+    QCOMPARE(read.skipped, 0);
+    QCOMPARE(read.entries.size(), 1);
+    const history::Entry& back = read.entries.first();
+    QCOMPARE(back.time, saved.time);
+    QCOMPARE(back.program, saved.program);
+    QCOMPARE(back.device, saved.device);
+    QCOMPARE(back.port, 3);
+    QCOMPARE(back.kind, history::Kind::Saved);
+    QCOMPARE(back.settings, saved.settings);
+    QCOMPARE(back.before, saved.before);
+}
+
+void TestHistory::skipsAndCountsDamagedLines_data() {
+    QTest::addColumn<QByteArray>("line");
+    const QByteArray whole = history::EntryLine(entry(QStringLiteral("sim"), 7)).trimmed();
+    QTest::newRow("cut short") << whole.left(whole.size() / 2);
+    QTest::newRow("not JSON") << QByteArray("\x01\xff garbage");
+    QTest::newRow("another program's object") << QByteArray(R"({"level":"info","msg":"hi"})");
+    QTest::newRow("no format") << QByteArray(whole).replace("\"format\":\"qtrv-history\",", "");
+    QTest::newRow("unknown kind") << QByteArray(whole).replace("read from QTRV", "guessed");
+    QTest::newRow("a setting missing") << QByteArray(whole).replace(",\"turning\":100", "");
+    QTest::newRow("a setting misnamed") << QByteArray(whole).replace("\"turning\"", "\"turn\"");
+    QTest::newRow("a switch as a number")
+        << QByteArray(whole).replace("\"tps_reverse\":false", "\"tps_reverse\":0");
+    QTest::newRow("bad time") << QByteArray(whole).replace("\"time\":\"", "\"time\":\"x");
+    QTest::newRow("an array") << QByteArray("[1,2,3]");
+}
+
+void TestHistory::skipsAndCountsDamagedLines() {
+    QFETCH(QByteArray, line);
+    QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
+    QFile file(m_path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(history::EntryLine(entry(QStringLiteral("sim"), 1)));
+    file.write(line + '\n');
+    file.write(line + '\n');
+    file.write(history::EntryLine(entry(QStringLiteral("sim"), 2)));
+    file.close();
+    const history::Contents read = history::Read(m_path);
+    QCOMPARE(read.skipped, 2);
+    QCOMPARE(read.entries.size(), 2);
+    QCOMPARE(read.entries[1].settings.Accel, 2.0f);
+    // A damaged last line without its end is not joined to the next entry.
+    QVERIFY(file.open(QIODevice::Append));
+    file.write(line);
+    file.close();
+    QCOMPARE(history::Append(m_path, entry(QStringLiteral("sim"), 3)), QString());
+    QCOMPARE(history::Read(m_path).entries.size(), 3);
+    QCOMPARE(history::Read(m_path).skipped, 3);
+}
+
+void TestHistory::aKillDuringAppendsLosesAtMostOneLine() {
+    QCOMPARE(history::Append(m_path, entry(QStringLiteral("sim"), 0)), QString());
+    const pid_t child = appendInChild(m_path, QStringLiteral("sim"), 1, 1000000);
+    // Killed while it appends, as soon as a few hundred lines are there.
+    QTRY_VERIFY_WITH_TIMEOUT(linesOf(m_path).size() > 300, 10000);
+    QCOMPARE(kill(child, SIGKILL), 0);
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status));
+    const QList<QByteArray> lines = linesOf(m_path);
+    const history::Contents read = history::Read(m_path);
+    QVERIFY(read.skipped <= 1);
+    QVERIFY(read.entries.size() >= lines.size() - 1);
+    // The entries are those appended, in order, none missing before the last.
+    for (qsizetype i = 0; i < read.entries.size(); ++i) {
+        QCOMPARE(read.entries[i].settings.Accel, static_cast<float>(i));
+    }
+    // And the history goes on.
+    QCOMPARE(history::Append(m_path, entry(QStringLiteral("sim"), -1)), QString());
+    QCOMPARE(history::Read(m_path).entries.last().settings.Accel, -1.0f);
+}
+
+void TestHistory::twoWritersLeaveWholeLines() {
+    const pid_t first = appendInChild(m_path, QStringLiteral("one"), 0, 1000);
+    const pid_t second = appendInChild(m_path, QStringLiteral("two"), 0, 1000);
+    QVERIFY(exitedWell(first));
+    QVERIFY(exitedWell(second));
+    QCOMPARE(linesOf(m_path).size(), 2000);
+    const history::Contents read = history::Read(m_path);
+    QCOMPARE(read.skipped, 0);
+    QCOMPARE(read.entries.size(), 2000);
+    for (const QString& device : {QStringLiteral("one"), QStringLiteral("two")}) {
+        const QList<history::Entry> own = history::NewestFirst(read.entries, device);
+        QCOMPARE(own.size(), 1000);
+        for (qsizetype i = 0; i < own.size(); ++i) {
+            QCOMPARE(own[i].settings.Accel, static_cast<float>(999 - i));
+        }
+    }
+}
+
+void TestHistory::trimmingKeepsTheNewest() {
+    for (int i = 0; i < 30; ++i) {
+        QCOMPARE(history::Append(m_path, entry(QStringLiteral("sim"), static_cast<float>(i))),
+                 QString());
+    }
+    QCOMPARE(history::Trim(m_path, 10), QString());
+    const history::Contents read = history::Read(m_path);
+    QCOMPARE(read.entries.size(), 10);
+    for (int i = 0; i < 10; ++i) {
+        QCOMPARE(read.entries[i].settings.Accel, static_cast<float>(20 + i));
+    }
+    QCOMPARE(history::Trim(m_path, 10), QString()); // nothing more to take away
+    QCOMPARE(history::Read(m_path).entries.size(), 10);
+}
+
+void TestHistory::appendingPastTheLimitTrims() {
+    // A file already at the limit, then more: the file is trimmed as it grows, and a reader sees
+    // the newest kKept.
+    QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
+    QFile file(m_path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    for (int i = 0; i < history::kKept; ++i) {
+        file.write(history::EntryLine(entry(QStringLiteral("sim"), static_cast<float>(i))));
+    }
+    file.close();
+    const int more = 400;
+    for (int i = 0; i < more; ++i) {
+        QCOMPARE(history::Append(
+                     m_path, entry(QStringLiteral("sim"), static_cast<float>(history::kKept + i))),
+                 QString());
+    }
+    QVERIFY(linesOf(m_path).size() < history::kKept + more);
+    const history::Contents read = history::Read(m_path);
+    QCOMPARE(read.entries.size(), history::kKept);
+    QCOMPARE(read.entries.first().settings.Accel, static_cast<float>(more));
+    QCOMPARE(read.entries.last().settings.Accel, static_cast<float>(history::kKept + more - 1));
+}
+
+void TestHistory::anUnwritableFolderIsSaidOnce() {
+    // A plain file where the folder should be: no one, not even root, can write there.
+    QFile blocker(m_dir->filePath(QStringLiteral("qtrv")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    history::Recorder recorder(QStringLiteral("test"), m_path);
+    const QString first = recorder.recordRead(QStringLiteral("sim"), 1, tune(1));
+    QVERIFY2(first.startsWith(QStringLiteral("History not kept: ")), qPrintable(first));
+    QVERIFY(first.endsWith(QLatin1Char('.')));
+    QCOMPARE(recorder.recordSave(QStringLiteral("sim"), 1, tune(2), tune(1)), QString());
+    QCOMPARE(recorder.recordReadBack(QStringLiteral("sim"), 1, tune(2)), QString());
+}
+
+void TestHistory::aReportEqualToTheNewestIsNotRecordedAgain() {
+    history::Recorder recorder(QStringLiteral("test"), m_path);
+    recorder.recordRead(QStringLiteral("a"), 1, tune(1));
+    recorder.recordRead(QStringLiteral("b"), 2, tune(2));
+    recorder.recordRead(QStringLiteral("a"), 1, tune(1)); // a's newest: left out
+    recorder.recordRead(QStringLiteral("b"), 2, tune(1)); // differs from b's newest
+    recorder.recordRead(QStringLiteral("a"), 1, tune(1, true));
+    QCOMPARE(history::Read(m_path).entries.size(), 4);
+    recorder.setKept(false);
+    recorder.recordSave(QStringLiteral("a"), 1, tune(5), tune(1));
+    QCOMPARE(history::Read(m_path).entries.size(), 4);
+}
+
+void TestHistory::findsTheNewestEntryOfADeviceFarBack() {
+    QCOMPARE(history::Append(m_path, entry(QStringLiteral("far"), 42)), QString());
+    for (int i = 0; i < 600; ++i) { // well past one read from the end
+        history::Append(m_path, entry(QStringLiteral("near"), static_cast<float>(i)));
+    }
+    const auto newest = history::Newest(m_path, QStringLiteral("far"));
+    QVERIFY(newest);
+    QCOMPARE(newest->settings.Accel, 42.0f);
+    QCOMPARE(history::Newest(m_path, QStringLiteral("near"))->settings.Accel, 599.0f);
+    QVERIFY(!history::Newest(m_path, QStringLiteral("none")));
+}
+
+void TestHistory::resolvesReferences_data() {
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<float>("accel"); // -1: refused
+    QTest::newRow("@1 is the newest") << "@1"
+                                      << "a" << 4.0f;
+    QTest::newRow("@2") << "@2"
+                        << "a" << 3.0f;
+    QTest::newRow("other device") << "@1"
+                                  << "b" << 9.0f;
+    QTest::newRow("before the last save") << "@before-last-save"
+                                          << "a" << 2.0f;
+    QTest::newRow("past the oldest") << "@6"
+                                     << "a" << -1.0f;
+    QTest::newRow("@0") << "@0"
+                        << "a" << -1.0f;
+    QTest::newRow("no save on b") << "@before-last-save"
+                                  << "b" << -1.0f;
+}
+
+void TestHistory::resolvesReferences() {
+    QFETCH(QString, reference);
+    QFETCH(QString, device);
+    QFETCH(float, accel);
+    history::Recorder recorder(QStringLiteral("test"), m_path);
+    recorder.recordRead(QStringLiteral("a"), 1, tune(1));
+    recorder.recordSave(QStringLiteral("a"), 1, tune(3), tune(1));
+    recorder.recordRead(QStringLiteral("b"), 2, tune(9));
+    recorder.recordSave(QStringLiteral("a"), 1, tune(4), tune(2));
+    QVERIFY(history::IsReference(reference));
+    const history::Resolved resolved = history::Resolve(reference, device, m_path);
+    if (accel < 0) {
+        QVERIFY(!resolved.settings);
+        QVERIFY(!resolved.error.isEmpty());
+    } else {
+        QVERIFY2(resolved.settings, qPrintable(resolved.error));
+        QCOMPARE(resolved.settings->Accel, accel);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestHistory)
+#include "test_history.moc"
