@@ -4,6 +4,7 @@
 #include "port_catalogue.h"
 #include "save_limits.h"
 #include "serial_link.h"
+#include "status_line.h"
 
 #include <QByteArray>
 #include <QWidget>
@@ -80,7 +81,7 @@ class QTRV : public QWidget {
     QPushButton* bDef;
     QPushButton* bSave;
     QPushButton* bExit;
-    QLabel* tStatus;
+    StatusLine* tStatus; // a QLabel that fits each message to its two lines
     QLabel* Label1;
     SerialLink* MSComm1;
 
@@ -116,6 +117,10 @@ class QTRV : public QWidget {
     // Lists the ports that can be opened now, in ascending order, and returns them.
     QList<qint16> fillPortList();
     void refillPortList();
+    // From start-up on, a port of a better kind that appears takes the box until the user
+    // chooses, types or connects.
+    void followFirstPlugIn();
+    void takeBetterKindOfPort(const QList<qint16>& listed);
 
     void bOpen_Click();
     void connectLink();
@@ -167,4 +172,6 @@ class QTRV : public QWidget {
     bool m_saveWritten = false;                   // the latest Save's command went out
     PortWatcher* m_portWatcher = nullptr;
     bool m_noPortAtStart = false; // the first port to appear becomes the box's text
+    // The box text start-up chose, while the user has neither changed it nor connected.
+    std::optional<QString> m_startupChoice;
 };

@@ -2,6 +2,7 @@
 #include "qtrv.h"
 
 #include "comfunct.h"
+#include "desktop_keys.h"
 #include "indicator_shape.h"
 #include "port_text.h"
 #include "report_receiver.h"
@@ -152,7 +153,9 @@ void QTRV::createControls() {
     bExit = button(this, QStringLiteral("Exit"), true);
     place(bExit, 3360, 4320, 975, 375, arial825);
 
-    tStatus = label(this, QString(), centre);
+    tStatus = new StatusLine(this);
+    tStatus->setAlignment(centre | Qt::AlignTop);
+    tStatus->setWordWrap(true);
     place(tStatus, 945, 4800, 3495, 495, arial975);
     Label1 = label(this, QStringLiteral("Support: ") + kSupportAddress, centre);
     place(Label1, 720, 5640, 3975, 615, boldFont(QStringLiteral("Magneto"), 12));
@@ -175,6 +178,7 @@ void QTRV::createControls() {
         setTabOrder(keyboardOrder[i - 1], keyboardOrder[i]);
     }
     bExit->setFocus(); // the first control of the order that is enabled at creation
+    UseDesktopKeys(this, {bOpen, bCalG, bTPS, bEbrk, bDef, bSave, bExit});
 }
 
 void QTRV::Form_Load() {
@@ -187,6 +191,7 @@ void QTRV::Form_Load() {
     const qint16 preselection = listed.isEmpty() ? comfunct::kHighestPort + 1 : listed.first();
     connect(pCPort, &QComboBox::editTextChanged, this, &QTRV::showPortDevice);
     pCPort->setEditText(QString::number(preselection));
+    followFirstPlugIn();
     showPortDevice(pCPort->currentText());
     bOpen->setEnabled(true);
 }

@@ -10,7 +10,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,22 +21,6 @@ namespace {
 const QString kLineSettings = QStringLiteral("57600,N,8,1");
 constexpr int kReadAllWaiting = 0;
 constexpr int kReceiveThreshold = ReportReceiver::kReportMinimum;
-
-// The status line's message about a port: the port named as typed, but a device path too long
-// for the line (as /dev/serial/by-id/ names are) gives way in its middle, so that the reason after
-// it still shows. `message` holds %1 where the name goes.
-QString portMessage(const QLabel* status, const QString& message, const QString& name) {
-    const QFontMetrics metrics = status->fontMetrics();
-    auto fits = [&](const QString& text) {
-        const QRect lines(0, 0, status->width(), QWIDGETSIZE_MAX);
-        return metrics.boundingRect(lines, Qt::TextWordWrap, text).height() <= status->height();
-    };
-    QString text = message.arg(name);
-    for (int width = metrics.horizontalAdvance(name); !fits(text) && width > 0; width -= 8) {
-        text = message.arg(metrics.elidedText(name, Qt::ElideMiddle, width));
-    }
-    return text;
-}
 
 } // namespace
 
@@ -65,12 +48,14 @@ void QTRV::connectLink() {
     const SerialLink::OpenResult opened = MSComm1->open();
     if (!opened.opened) {
         // Nothing else changes: the link stays down and the user can pick another port.
-        tStatus->setText(portMessage(
-            tStatus,
-            QStringLiteral("Cannot open port %1: %2.").arg(QStringLiteral("%1"), opened.reason),
-            port.name));
+        // A device path too long for the line (as /dev/serial/by-id/ names are) gives way in its
+        // middle, so that the reason after it still shows.
+        const QString reason = QStringLiteral(": %1.").arg(opened.reason);
+        tStatus->setText(QStringLiteral("Cannot open port "), port.name, reason,
+                         QStringLiteral("Cannot open the port") + reason);
         return;
     }
+    m_startupChoice.reset(); // the box holds the user's port from now on
     Shape1->setFillColor(kYellow);
     bOpen->setText(QStringLiteral("Disconnect"));
     setEditingEnabled(false);

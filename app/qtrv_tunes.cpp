@@ -85,7 +85,11 @@ bool QTRV::loadSettingsFile(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     const tunes::PatchResult read = tunes::ReadSettingsFile(path);
     if (!read.patch) {
-        tStatus->setText(QStringLiteral("Settings not loaded from %1: %2.").arg(name, read.error));
+        // The file name gives way in its middle, so the reason shows whole.
+        // The file name gives way before the reason does.
+        const QString reason = QStringLiteral(": %1.").arg(read.error);
+        tStatus->setText(QStringLiteral("Settings not loaded from "), name, reason,
+                         QStringLiteral("Settings not loaded") + reason);
         return false;
     }
     const tunes::SettingsPatch& patch = *read.patch;
@@ -103,7 +107,9 @@ bool QTRV::loadSettingsFile(const QString& path) {
     if (m_parameters.CalibrateG) {
         bCalG->setEnabled(false); // requested, as after a click on it
     }
-    tStatus->setText(QStringLiteral("Settings loaded from %1, save required.").arg(name));
+    tStatus->setText(QStringLiteral("Settings loaded from "), name,
+                     QStringLiteral(", save required."),
+                     QStringLiteral("Settings loaded, save required."));
     return true;
 }
 
@@ -121,9 +127,12 @@ bool QTRV::saveSettingsFile(const QString& path) {
         return false;
     }
     if (const QString error = tunes::WriteSettingsFile(path, *settings); !error.isEmpty()) {
-        tStatus->setText(QStringLiteral("Settings not written to %1: %2.").arg(name, error));
+        const QString reason = QStringLiteral(": %1.").arg(error);
+        tStatus->setText(QStringLiteral("Settings not written to "), name, reason,
+                         QStringLiteral("Settings not written") + reason);
         return false;
     }
-    tStatus->setText(QStringLiteral("Settings written to %1.").arg(name));
+    tStatus->setText(QStringLiteral("Settings written to "), name, QStringLiteral("."),
+                     QStringLiteral("Settings written."));
     return true;
 }

@@ -186,7 +186,7 @@ void TestTunesWindow::badFileChangesNothing() {
     const QString path =
         json.isEmpty() ? m_dir.filePath("track.json") : writeFile("track.json", json);
     QVERIFY(!w->loadSettingsFile(path));
-    QVERIFY2(w->tStatus->text().contains(status), qPrintable(w->tStatus->text()));
+    QVERIFY2(w->tStatus->message().contains(status), qPrintable(w->tStatus->message()));
     QCOMPARE(boxTexts(), kReportedBoxes);
     QCOMPARE(w->bTPS->text(), QString("TPS = Reverse"));
     QCOMPARE(w->bEbrk->text(), QString("Ebrake Cut = On"));
