@@ -92,6 +92,11 @@ QTRV::~QTRV() = default;
 void QTRV::createControls() {
     setWindowTitle(QStringLiteral("www.") + kMakerAddress);
     setFixedSize(pixels(kClientWidthTwips), pixels(kClientHeightTwips));
+    // A window of fixed size offers no maximise button (Qt's own Wayland title bar would show
+    // one that does nothing).
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
 
     const QFont arial975 = boldFont(QStringLiteral("Arial"), 9.75);
     const QFont arial825 = boldFont(QStringLiteral("Arial"), 8.25);
