@@ -6,7 +6,6 @@
 #include "port_text.h"
 #include "port_watcher.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -62,9 +61,6 @@ QList<qint16> QTRV::fillPortList() {
                                 Qt::AccessibleDescriptionRole);
         }
     }
-    // The list is as wide as its widest entry, number and description, beyond the box's edge.
-    pCPort->view()->setMinimumWidth(pCPort->view()->sizeHintForColumn(0) +
-                                    2 * pCPort->view()->frameWidth());
     return listed;
 }
 
@@ -131,7 +127,7 @@ void QTRV::followFirstPlugIn() {
     const auto userChose = [this] { m_startupChoice.reset(); };
     connect(pCPort, &QComboBox::activated, this, userChose);
     connect(pCPort->lineEdit(), &QLineEdit::textEdited, this, userChose);
-    pCPort->setItemDelegate(new PortListDelegate(pCPort));
+    ShowPortDescriptions(pCPort);
 }
 
 // The rank of the port a box text names, by the catalogue's order of kinds: a USB adapter, a
