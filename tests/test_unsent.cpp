@@ -53,7 +53,17 @@ class QuestionAnswerer {
         } else if (m_answer == "discard") {
             QTest::mouseClick(box->button(QMessageBox::Discard), Qt::LeftButton);
         } else if (m_answer == "Alt+S" || m_answer == "Alt+D") {
-            QTest::keyClick(box, m_answer == "Alt+S" ? Qt::Key_S : Qt::Key_D, Qt::AltModifier);
+            // Mnemonics work in the active window, which the box becomes a moment after it shows.
+            if (!QTest::qWaitForWindowActive(box, 2000)) {
+                QTest::keyClick(box, Qt::Key_Escape); // so the test fails, not hangs
+                return;
+            }
+            QTest::keyClick(box->windowHandle(), m_answer == "Alt+S" ? Qt::Key_S : Qt::Key_D,
+                            Qt::AltModifier);
+            // A mnemonic presses its button as a click does, shown pressed for a moment.
+            if (!QTest::qWaitFor([box] { return !box->isVisible(); }, 2000)) {
+                QTest::keyClick(box, Qt::Key_Escape);
+            }
         } else {
             QTest::keyClick(box, Qt::Key_Escape);
         }
