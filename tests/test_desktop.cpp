@@ -108,7 +108,8 @@ void TestDesktop::shiftF10OpensTheContextMenu() {
 void TestDesktop::indicatorOutlineIsWhole_data() {
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<quint32>("fill");
-    for (qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
+    // 0: as this screen draws it (QT_SCALE_FACTOR sets its ratio).
+    for (qreal ratio : {0.0, 1.0, 1.25, 1.5, 2.0}) {
         for (quint32 fill : {QTRV::kRed, QTRV::kGreen}) {
             QTest::addRow("%g, %s", ratio, fill == QTRV::kRed ? "red" : "green") << ratio << fill;
         }
@@ -121,10 +122,16 @@ void TestDesktop::indicatorOutlineIsWhole() {
     QFETCH(qreal, ratio);
     QFETCH(quint32, fill);
     w->Shape1->setFillColor(fill);
-    QImage image((QSizeF(w->size()) * ratio).toSize(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::white);
-    w->render(&image);
+    QImage image;
+    if (ratio == 0) {
+        image = w->grab().toImage();
+        ratio = image.devicePixelRatio();
+    } else {
+        image = QImage((QSizeF(w->size()) * ratio).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        w->render(&image);
+    }
     const QColor fillColor(fill & 0xFF, (fill >> 8) & 0xFF, (fill >> 16) & 0xFF);
     const QRectF area(QPointF(w->Shape1->pos()) * ratio, QSizeF(w->Shape1->size()) * ratio);
     const QColor background = image.pixelColor(int(area.left()) - 3, int(area.center().y()));
