@@ -30,7 +30,8 @@ class WireLog;
 //   qtrv_tunes.cpp    loading and saving settings files (the window's context menu)
 //   qtrv_unsent.cpp   marks on settings that differ from the controller's, and asking before
 //                     they would be dropped
-//   qtrv_ports.cpp    the port box's list, kept current as devices come and go
+//   qtrv_ports.cpp    the port box's list, kept current as devices come and go, and the first
+//                     plug-in
 class QTRV : public QWidget {
     Q_OBJECT
   public:

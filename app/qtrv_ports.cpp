@@ -1,4 +1,5 @@
-// The port box's list: which numbers can be opened now, kept current while devices come and go.
+// The port box's list: which numbers can be opened now and what each is, kept current while
+// devices come and go; a port of a better kind that appears takes the untouched start-up choice.
 #include "qtrv.h"
 
 #include "comfunct.h"
@@ -10,6 +11,19 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSignalBlocker>
+
+namespace {
+
+// The rank of the port a box text names, by the catalogue's order of kinds: a USB adapter, a
+// virtual port, a built-in UART, any other port, then a number with no device at all.
+int kindRank(const PortCatalogue& catalogue, const QString& text) {
+    const PortChoice choice = ReadPortChoice(text.toStdString());
+    const auto device =
+        choice.kind == PortChoice::Kind::Number ? catalogue.device(choice.number) : std::nullopt;
+    return device ? static_cast<int>(device->kind) : static_cast<int>(PortDevice::Kind::Other) + 1;
+}
+
+} // namespace
 
 QString QTRV::describePort(const PortDevice& device) {
     return QStringLiteral("%1 (%2)").arg(device.path, device.description);
@@ -128,15 +142,6 @@ void QTRV::followFirstPlugIn() {
     connect(pCPort, &QComboBox::activated, this, userChose);
     connect(pCPort->lineEdit(), &QLineEdit::textEdited, this, userChose);
     ShowPortDescriptions(pCPort);
-}
-
-// The rank of the port a box text names, by the catalogue's order of kinds: a USB adapter, a
-// virtual port, a built-in UART, any other port, then a number with no device at all.
-static int kindRank(const PortCatalogue& catalogue, const QString& text) {
-    const PortChoice choice = ReadPortChoice(text.toStdString());
-    const auto device =
-        choice.kind == PortChoice::Kind::Number ? catalogue.device(choice.number) : std::nullopt;
-    return device ? static_cast<int>(device->kind) : static_cast<int>(PortDevice::Kind::Other) + 1;
 }
 
 // A user who starts the utility before plugging in the adapter (or starting the simulator)
