@@ -78,6 +78,9 @@ std::optional<QString> waylandProblem(const DisplaySetting& setting) {
         return QStringLiteral("this is a Wayland session and Qt's Wayland support is missing: "
                               "sudo apt install qt6-wayland");
     }
+    if (setting.waylandSocketGiven) {
+        return std::nullopt;
+    }
     const QString name =
         setting.waylandDisplay.isEmpty() ? QStringLiteral("wayland-0") : setting.waylandDisplay;
     const QString socket =
@@ -99,6 +102,7 @@ DisplaySetting DisplaySetting::ofThisProcess(const QString& platformOption,
     setting.x11Display =
         displayOption.isEmpty() ? env.value(QStringLiteral("DISPLAY")) : displayOption;
     setting.waylandDisplay = env.value(QStringLiteral("WAYLAND_DISPLAY"));
+    setting.waylandSocketGiven = env.contains(QStringLiteral("WAYLAND_SOCKET"));
     setting.waylandSession =
         env.value(QStringLiteral("XDG_SESSION_TYPE")) == QLatin1String("wayland");
     setting.runtimeFolder = env.value(QStringLiteral("XDG_RUNTIME_DIR"));

@@ -85,8 +85,8 @@ void TestDisplayCheck::init() {
 
 void TestDisplayCheck::problems_data() {
     QTest::addColumn<QString>("platform");
-    QTest::addColumn<QString>("x11Display"); // "live" for one that answers
-    QTest::addColumn<QString>("waylandDisplay");
+    QTest::addColumn<QString>("x11Display");     // "live" for one that answers
+    QTest::addColumn<QString>("waylandDisplay"); // "(handed over)": WAYLAND_SOCKET instead
     QTest::addColumn<bool>("waylandLive");
     QTest::addColumn<QStringList>("plugins");
     QTest::addColumn<QString>("problem"); // empty: none
@@ -111,6 +111,10 @@ void TestDisplayCheck::problems_data() {
     QTest::newRow("Wayland only, plugin there") << ""
                                                 << ""
                                                 << "wayland-9" << true << both << "";
+    QTest::newRow("Wayland connection handed over (WAYLAND_SOCKET)")
+        << "wayland"
+        << ""
+        << "(handed over)" << false << both << "";
     QTest::newRow("Wayland socket gone")
         << ""
         << ""
@@ -168,7 +172,8 @@ void TestDisplayCheck::problems() {
     DisplaySetting setting;
     setting.platform = platform;
     setting.x11Display = x11Display;
-    setting.waylandDisplay = waylandDisplay;
+    setting.waylandSocketGiven = waylandDisplay == QLatin1String("(handed over)");
+    setting.waylandDisplay = setting.waylandSocketGiven ? QString() : waylandDisplay;
     setting.runtimeFolder = m_dir->path();
     setting.pluginFolders = {m_dir->filePath("empty"), pluginFolder};
     const std::optional<QString> found = DisplayProblem(setting);
