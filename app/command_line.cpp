@@ -83,5 +83,7 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
     // The values of the options that change how the window runs.
     result.logFile = parser.value(logFile);
     result.noHistory = parser.isSet(noHistory);
+    result.platform = parser.value(QStringLiteral("platform"));
+    result.display = parser.value(QStringLiteral("display"));
     return result;
 }

@@ -9,6 +9,9 @@ struct CommandLine {
     // here, its QCommandLineOption in ReadCommandLine's list and one line reading its value.
     QString logFile;        // --log FILE: append every byte on the line to FILE
     bool noHistory = false; // --no-history: keep no tune history
+    // Qt's own -platform NAME and -display NAME, which say where the window opens.
+    QString platform;
+    QString display;
 
     // Set when the program should end at once with this status (help, version, an error);
     // what it had to say is printed already.

@@ -61,6 +61,13 @@ void IndicatorShape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QColor fill(m_fillColor & 0xFF, (m_fillColor >> 8) & 0xFF, (m_fillColor >> 16) & 0xFF);
     painter.fillRect(rect(), fill);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    // The outline is four strips one pixel wide along the edges, filled rather than stroked: a
+    // pen's line is centred on its path, which at a scale of 1.5 or 2 leaves the right and
+    // bottom lines inside the edge or the left one outside the shape's pixels.
+    const qreal width = this->width();
+    const qreal height = this->height();
+    for (const QRectF& strip : {QRectF(0, 0, width, 1), QRectF(0, height - 1, width, 1),
+                                QRectF(0, 0, 1, height), QRectF(width - 1, 0, 1, height)}) {
+        painter.fillRect(strip, Qt::black);
+    }
 }

@@ -1,5 +1,6 @@
 #include "after_show.h"
 #include "command_line.h"
+#include "display_check.h"
 #include "qtrv.h"
 #include "startup_warmup.h"
 #include "stop_signals.h"
@@ -20,6 +21,12 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "qtrv: cannot open the wire log %s: %s\n",
                      qPrintable(commandLine.logFile), qPrintable(error));
         return 2;
+    }
+    // Qt would abort without a display; one plain line says what is missing instead.
+    if (const auto problem = DisplayProblem(
+            DisplaySetting::ofThisProcess(commandLine.platform, commandLine.display))) {
+        std::fprintf(stderr, "qtrv: %s\n", qPrintable(*problem));
+        return 1;
     }
     StartupWarmup warmup; // fontconfig loads while the application connects to the display
     QApplication app(argc, argv);

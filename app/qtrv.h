@@ -6,6 +6,7 @@
 #include "save_limits.h"
 #include "serial_link.h"
 #include "settings_file.h"
+#include "status_line.h"
 
 #include <QByteArray>
 #include <QWidget>
@@ -34,7 +35,8 @@ class WireLog;
 //   qtrv_tunes.cpp    loading and saving settings files (the window's context menu)
 //   qtrv_unsent.cpp   marks on settings that differ from the controller's, and asking before
 //                     they would be dropped
-//   qtrv_ports.cpp    the port box's list, kept current as devices come and go
+//   qtrv_ports.cpp    the port box's list, kept current as devices come and go, and the first
+//                     plug-in
 //   qtrv_history.cpp  the tune history: recording, the history dialog, undo of a save and the
 //                     read-back after Save (the window's context menu)
 class QTRV : public QWidget {
@@ -87,7 +89,7 @@ class QTRV : public QWidget {
     QPushButton* bDef;
     QPushButton* bSave;
     QPushButton* bExit;
-    QLabel* tStatus;
+    StatusLine* tStatus; // a QLabel that fits each message to its two lines
     QLabel* Label1;
     SerialLink* MSComm1;
 
@@ -143,6 +145,10 @@ class QTRV : public QWidget {
     // Lists the ports that can be opened now, in ascending order, and returns them.
     QList<qint16> fillPortList();
     void refillPortList();
+    // From start-up on, a port of a better kind that appears takes the box until the user
+    // chooses, types or connects.
+    void followFirstPlugIn();
+    void takeBetterKindOfPort(const QList<qint16>& listed);
 
     void bOpen_Click();
     void connectLink();
@@ -219,4 +225,6 @@ class QTRV : public QWidget {
     std::vector<std::function<QString()>> m_pendingRecords;
     QTimer* m_readBackPause = nullptr;
     QTimer* m_readBackAnswer = nullptr;
+    // The box text start-up chose, while the user has neither changed it nor connected.
+    std::optional<QString> m_startupChoice;
 };

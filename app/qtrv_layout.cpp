@@ -3,6 +3,7 @@
 
 #include "comfunct.h"
 #include "controller_conversation.h"
+#include "desktop_keys.h"
 #include "indicator_shape.h"
 #include "port_text.h"
 
@@ -98,6 +99,11 @@ QTRV::~QTRV() {
 void QTRV::createControls() {
     setWindowTitle(QStringLiteral("www.") + kMakerAddress);
     setFixedSize(pixels(kClientWidthTwips), pixels(kClientHeightTwips));
+    // A window of fixed size offers no maximise button (Qt's own Wayland title bar would show
+    // one that does nothing).
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
 
     const QFont arial975 = boldFont(QStringLiteral("Arial"), 9.75);
     const QFont arial825 = boldFont(QStringLiteral("Arial"), 8.25);
@@ -159,7 +165,9 @@ void QTRV::createControls() {
     bExit = button(this, QStringLiteral("Exit"), true);
     place(bExit, 3360, 4320, 975, 375, arial825);
 
-    tStatus = label(this, QString(), centre);
+    tStatus = new StatusLine(this);
+    tStatus->setAlignment(centre | Qt::AlignTop);
+    tStatus->setWordWrap(true);
     place(tStatus, 945, 4800, 3495, 495, arial975);
     Label1 = label(this, QStringLiteral("Support: ") + kSupportAddress, centre);
     place(Label1, 720, 5640, 3975, 615, boldFont(QStringLiteral("Magneto"), 12));
@@ -182,6 +190,7 @@ void QTRV::createControls() {
         setTabOrder(keyboardOrder[i - 1], keyboardOrder[i]);
     }
     bExit->setFocus(); // the first control of the order that is enabled at creation
+    UseDesktopKeys(this, {bOpen, bCalG, bTPS, bEbrk, bDef, bSave, bExit});
 }
 
 void QTRV::Form_Load() {
@@ -194,6 +203,7 @@ void QTRV::Form_Load() {
     const qint16 preselection = comfunct::DefaultPort(listed).value_or(comfunct::kHighestPort + 1);
     connect(pCPort, &QComboBox::editTextChanged, this, &QTRV::showPortDevice);
     pCPort->setEditText(QString::number(preselection));
+    followFirstPlugIn();
     showPortDevice(pCPort->currentText());
     bOpen->setEnabled(true);
 }

@@ -5,7 +5,6 @@
 #include "controller_conversation.h"
 #include "indicator_shape.h"
 #include "port_selection.h"
-#include "status_text.h"
 #include "wire_log.h"
 
 #include <QCloseEvent>
@@ -39,9 +38,14 @@ void QTRV::connectLink() {
         // Nothing else changes: the link stays down and the user can pick another port.
         const QString message = ControllerConversation::CannotOpen(opened, false);
         const auto at = message.indexOf(QLatin1String("%1"));
-        tStatus->setText(FittedStatus(tStatus, message.left(at), port.name, message.mid(at + 2)));
+        // A device path too long for the line (as /dev/serial/by-id/ names are) gives way in its
+        // middle, so that the reason after it still shows.
+        const QString reason = message.mid(at + 2);
+        tStatus->setText(message.left(at), port.name, reason,
+                         QStringLiteral("Cannot open the port") + reason);
         return;
     }
+    m_startupChoice.reset(); // the box holds the user's port from now on
     Shape1->setFillColor(kYellow);
     bOpen->setText(QStringLiteral("Disconnect"));
     setEditingEnabled(false);

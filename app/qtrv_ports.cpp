@@ -1,13 +1,29 @@
-// The port box's list: which numbers can be opened now, kept current while devices come and go.
+// The port box's list: which numbers can be opened now and what each is, kept current while
+// devices come and go; a port of a better kind that appears takes the untouched start-up choice.
 #include "qtrv.h"
 
 #include "comfunct.h"
+#include "port_list_delegate.h"
+#include "port_text.h"
 #include "port_watcher.h"
 
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSignalBlocker>
+
+namespace {
+
+// The rank of the port a box text names, by the catalogue's order of kinds: a USB adapter, a
+// virtual port, a built-in UART, any other port, then a number with no device at all.
+int kindRank(const PortCatalogue& catalogue, const QString& text) {
+    const PortChoice choice = ReadPortChoice(text.toStdString());
+    const auto device =
+        choice.kind == PortChoice::Kind::Number ? catalogue.device(choice.number) : std::nullopt;
+    return device ? static_cast<int>(device->kind) : static_cast<int>(PortDevice::Kind::Other) + 1;
+}
+
+} // namespace
 
 QString QTRV::describePort(const PortDevice& device) {
     return QStringLiteral("%1 (%2)").arg(device.path, device.description);
@@ -46,9 +62,14 @@ QList<qint16> QTRV::fillPortList() {
     const QList<qint16> listed = comfunct::ListedPorts(catalogue, openDevice);
     pCPort->clear();
     for (const qint16 port : listed) {
+        const auto device = catalogue.device(port);
         pCPort->addItem(QString::number(port));
-        pCPort->setItemData(pCPort->count() - 1, describePort(*catalogue.device(port)),
-                            Qt::ToolTipRole);
+        const int entry = pCPort->count() - 1;
+        pCPort->setItemData(entry, describePort(*device), Qt::ToolTipRole);
+        // The list's second column, which screen readers read as the entry's description.
+        pCPort->setItemData(entry,
+                            device->summary.isEmpty() ? device->description : device->summary,
+                            Qt::AccessibleDescriptionRole);
     }
     return listed;
 }
@@ -104,7 +125,40 @@ void QTRV::refillPortList() {
         m_noPortAtStart = false;
         if (typed == QString::number(comfunct::kHighestPort + 1)) {
             pCPort->setEditText(QString::number(listed.first()));
+            m_startupChoice = pCPort->currentText();
         }
     }
+    takeBetterKindOfPort(listed);
     showPortDevice(pCPort->currentText());
+}
+
+void QTRV::followFirstPlugIn() {
+    m_startupChoice = pCPort->currentText();
+    const auto userChose = [this] { m_startupChoice.reset(); };
+    connect(pCPort, &QComboBox::activated, this, userChose);
+    connect(pCPort->lineEdit(), &QLineEdit::textEdited, this, userChose);
+    ShowPortDescriptions(pCPort);
+}
+
+// A user who starts the utility before plugging in the adapter (or starting the simulator)
+// would otherwise be left with the built-in UART start-up found: while the box still shows what
+// start-up chose, a port that appears takes it when its kind ranks before the shown port's. One
+// of the same kind does not, and what the user chose or typed is never changed.
+void QTRV::takeBetterKindOfPort(const QList<qint16>& listed) {
+    if (!m_startupChoice || pCPort->currentText() != *m_startupChoice) {
+        return;
+    }
+    const PortCatalogue& catalogue = MSComm1->catalogue();
+    int bestRank = kindRank(catalogue, *m_startupChoice);
+    std::optional<qint16> best;
+    for (qint16 port : listed) {
+        if (const int rank = kindRank(catalogue, QString::number(port)); rank < bestRank) {
+            bestRank = rank;
+            best = port;
+        }
+    }
+    if (best) {
+        pCPort->setEditText(QString::number(*best));
+        m_startupChoice = pCPort->currentText();
+    }
 }

@@ -4,7 +4,6 @@
 
 #include "box_texts.h"
 #include "settings_file.h"
-#include "status_text.h"
 
 #include <QAction>
 #include <QEvent>
@@ -86,13 +85,16 @@ bool QTRV::loadSettingsFile(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     const tunes::PatchResult read = tunes::ReadSettingsFile(path);
     if (!read.patch) {
-        // Short, so the reason fits the status line whole.
-        tStatus->setText(FittedStatus(tStatus, QString(), name,
-                                      QStringLiteral(" not loaded: %1.").arg(read.error)));
+        // The file name gives way in its middle, so the reason shows whole.
+        const QString reason = QStringLiteral(": %1.").arg(read.error);
+        tStatus->setText(QStringLiteral("Settings not loaded from "), name, reason,
+                         QStringLiteral("Settings not loaded") + reason);
         return false;
     }
     showLoadedSettings(*read.patch);
-    tStatus->setText(QStringLiteral("Settings loaded from %1, save required.").arg(name));
+    tStatus->setText(QStringLiteral("Settings loaded from "), name,
+                     QStringLiteral(", save required."),
+                     QStringLiteral("Settings loaded, save required."));
     return true;
 }
 
@@ -127,10 +129,12 @@ bool QTRV::saveSettingsFile(const QString& path) {
         return false;
     }
     if (const QString error = tunes::WriteSettingsFile(path, *settings); !error.isEmpty()) {
-        tStatus->setText(FittedStatus(tStatus, QStringLiteral("Settings not written to "), name,
-                                      QStringLiteral(": %1.").arg(error)));
+        const QString reason = QStringLiteral(": %1.").arg(error);
+        tStatus->setText(QStringLiteral("Settings not written to "), name, reason,
+                         QStringLiteral("Settings not written") + reason);
         return false;
     }
-    tStatus->setText(QStringLiteral("Settings written to %1.").arg(name));
+    tStatus->setText(QStringLiteral("Settings written to "), name, QStringLiteral("."),
+                     QStringLiteral("Settings written."));
     return true;
 }

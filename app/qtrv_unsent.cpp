@@ -157,6 +157,9 @@ bool QTRV::settleUnsentChanges(const QString& ending) {
                          QStringLiteral("Save the changed settings to QTRV before %1?").arg(ending),
                          QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     question.setInformativeText(describeUnsent());
+    // Alt+S and Alt+D answer at once; Enter saves and Escape cancels.
+    question.button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
+    question.button(QMessageBox::Discard)->setText(QStringLiteral("&Discard"));
     question.setDefaultButton(QMessageBox::Save);
     question.setEscapeButton(QMessageBox::Cancel);
     switch (question.exec()) {

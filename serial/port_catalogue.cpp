@@ -46,8 +46,17 @@ QString readSysfs(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
 }
 
+// Words of a USB product name that say no more than "USB serial" does.
+bool isGenericWord(const QString& word) {
+    static const QStringList generic{QStringLiteral("USB"), QStringLiteral("UART"),
+                                     QStringLiteral("Serial"), QStringLiteral("Port")};
+    return generic.contains(word, Qt::CaseInsensitive);
+}
+
 // What the system knows of a tty's hardware: for a USB adapter its maker, product and ids.
-QString describe(const QString& sysfsEntry) {
+// `name` is the tty's name ("ttyS0").
+PortDevice describe(const QString& sysfsEntry, const QString& name, PortDevice::Kind kind) {
+    PortDevice device{QStringLiteral("/dev/") + name, QString(), kind, QString()};
     QDir dir(QFileInfo(sysfsEntry + QStringLiteral("/device")).canonicalFilePath());
     for (int up = 0; up < 4 && !dir.isRoot(); ++up, dir.cdUp()) {
         const QString vendor = readSysfs(dir.filePath(QStringLiteral("idVendor")));
@@ -55,17 +64,31 @@ QString describe(const QString& sysfsEntry) {
             continue;
         }
         QStringList parts;
-        for (const char* name : {"manufacturer", "product"}) {
-            const QString part = readSysfs(dir.filePath(QString::fromLatin1(name)));
+        QStringList words; // maker and product without the generic words: "FTDI FT232R"
+        for (const char* field : {"manufacturer", "product"}) {
+            const QString part = readSysfs(dir.filePath(QString::fromLatin1(field)));
             if (!part.isEmpty()) {
                 parts << part;
             }
+            for (const QString& word : part.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                if (!isGenericWord(word)) {
+                    words << word;
+                }
+            }
         }
-        parts << QStringLiteral("USB %1:%2")
-                     .arg(vendor, readSysfs(dir.filePath(QStringLiteral("idProduct"))));
-        return parts.join(QStringLiteral(", "));
+        const QString ids = QStringLiteral("%1:%2").arg(
+            vendor, readSysfs(dir.filePath(QStringLiteral("idProduct"))));
+        parts << QStringLiteral("USB ") + ids;
+        device.description = parts.join(QStringLiteral(", "));
+        device.summary =
+            QStringLiteral("USB serial: ") + (words.isEmpty() ? ids : words.join(QLatin1Char(' ')));
+        return device;
     }
-    return QStringLiteral("built-in serial port");
+    device.description = QStringLiteral("built-in serial port");
+    device.summary = kind == PortDevice::Kind::BuiltIn
+                         ? QStringLiteral("built-in serial port %1").arg(name)
+                         : QStringLiteral("serial port %1").arg(name);
+    return device;
 }
 
 // The serial ports the system reports: ttys with a device behind them. Built-in UART entries
@@ -82,8 +105,10 @@ QList<Ranked> systemPorts() {
         if (group == 3 && readSysfs(entry + QStringLiteral("/type")) == QLatin1String("0")) {
             continue;
         }
-        ports.append({group, trailingNumber(name),
-                      PortDevice{QStringLiteral("/dev/") + name, describe(entry)}});
+        const PortDevice::Kind kind = group <= 1   ? PortDevice::Kind::UsbAdapter
+                                      : group == 3 ? PortDevice::Kind::BuiltIn
+                                                   : PortDevice::Kind::Other;
+        ports.append({group, trailingNumber(name), describe(entry, name, kind)});
     }
     return ports;
 }
@@ -130,7 +155,9 @@ QList<PortDevice> PortCatalogue::virtualPorts() {
     const QDir folder(virtualPortFolder());
     for (const QFileInfo& entry : folder.entryInfoList(QDir::System | QDir::Files, QDir::Name)) {
         const QString target = entry.isSymLink() ? entry.symLinkTarget() : entry.filePath();
-        devices.append({entry.filePath(), QStringLiteral("virtual port (%1)").arg(target)});
+        devices.append({entry.filePath(), QStringLiteral("virtual port (%1)").arg(target),
+                        PortDevice::Kind::Virtual,
+                        QStringLiteral("virtual port %1").arg(entry.fileName())});
     }
     return devices;
 }
@@ -143,8 +170,9 @@ bool PortCatalogue::takeIn(const QList<PortDevice>& present) {
         if (known == m_devices.end()) {
             m_devices.append(device);
             changed = true;
-        } else if (known->description != device.description) {
-            known->description = device.description;
+        } else if (known->description != device.description || known->kind != device.kind ||
+                   known->summary != device.summary) {
+            *known = device;
             changed = true;
         }
     }

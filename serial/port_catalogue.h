@@ -7,8 +7,15 @@
 
 // A serial device as the user may want to see it: where it is and what it is.
 struct PortDevice {
+    // What sort of port it is, in the catalogue's order: USB adapters come first.
+    enum class Kind { UsbAdapter, Virtual, BuiltIn, Other };
+
     QString path;        // what the port is opened by: /dev/ttyUSB0, \\.\COM3, ...
     QString description; // adapter or kind, for tooltips
+    Kind kind = Kind::Other;
+    // What the port is, in a few words for a list: "USB serial: FTDI FT232R", "virtual port
+    // sim", "built-in serial port ttyS0"; empty when nothing more than the description is known.
+    QString summary = {};
 };
 
 // Maps the port numbers of the port box to devices.

@@ -244,7 +244,7 @@ void TestLinkControl::portNumberReadings() {
     QCOMPARE(w->pCPort->toolTip(), fill(tooltip));
     d->click(w->bOpen);
     QCOMPARE(w->MSComm1->isOpen(), opens);
-    QCOMPARE(w->tStatus->text(), fill(status));
+    QCOMPARE(w->tStatus->message(), fill(status)); // whole, though the line may show less
     QCOMPARE(d->controller().read(opens ? 2000 : 0, 2), opens ? QByteArray("R\r") : QByteArray());
 }
 

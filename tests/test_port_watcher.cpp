@@ -115,6 +115,7 @@ class TestPortWatcher : public QObject {
     void textOfTheBox_data();
     void textOfTheBox();
     void openPortStaysListedUntilUnplugged();
+    void virtualPortsSayWhatTheyAre();
 };
 
 void TestPortWatcher::init() {
@@ -331,6 +332,18 @@ void TestPortWatcher::openPortStaysListedUntilUnplugged() {
     QCOMPARE(window.bOpen->text(), QString("Connect"));
     QVERIFY(QTest::qWaitFor([&] { return !listed(window, port); }, kWait));
     QVERIFY(listed(window, w.number("b")));
+}
+
+// A published port is a virtual port, named in the list by its link's name.
+void TestPortWatcher::virtualPortsSayWhatTheyAre() {
+    PtyPair pty;
+    QVERIFY(publish(pty, "sim"));
+    const QList<PortDevice> ports = PortCatalogue::virtualPorts();
+    QCOMPARE(ports.size(), 1);
+    QCOMPARE(ports[0].path, linkPath("sim"));
+    QCOMPARE(ports[0].kind, PortDevice::Kind::Virtual);
+    QCOMPARE(ports[0].summary, QString("virtual port sim"));
+    QCOMPARE(ports[0].description, "virtual port (" + pty.slavePath() + ")");
 }
 
 int main(int argc, char* argv[]) {

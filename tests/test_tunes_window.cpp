@@ -168,18 +168,19 @@ void TestTunesWindow::loads() {
 void TestTunesWindow::badFileChangesNothing_data() {
     QTest::addColumn<QByteArray>("json"); // empty: no file at all
     QTest::addColumn<QString>("status");
-    QTest::newRow("no such file") << QByteArray() << "track.json not loaded: cannot be read";
+    QTest::newRow("no such file") << QByteArray()
+                                  << "Settings not loaded from track.json: cannot be read";
     QTest::newRow("malformed") << QByteArray("{\"acceleration\": 150,\n\"turning\" 10}")
-                               << "track.json not loaded: not valid JSON at line 2";
+                               << "Settings not loaded from track.json: not valid JSON at line 2";
     QTest::newRow("typo after good keys")
         << QByteArray(R"({"acceleration": 150, "tps_reverse": false, "turnig": 10})")
-        << "track.json not loaded: unknown key \"turnig\".";
+        << "Settings not loaded from track.json: unknown key \"turnig\".";
     QTest::newRow("out of range")
         << QByteArray(R"({"acceleration": 150, "max_output": 120})")
-        << "track.json not loaded: \"max_output\" is 120, outside 0 to 100.";
+        << "Settings not loaded from track.json: \"max_output\" is 120, outside 0 to 100.";
     QTest::newRow("wrong type")
         << QByteArray(R"({"ebrake_cut_off": "on"})")
-        << "track.json not loaded: \"ebrake_cut_off\" must be true or\u2026";
+        << "Settings not loaded from track.json: \"ebrake_cut_off\" must be true or false.";
     QTest::newRow("a FIFO, which would never end")
         << QByteArray("<fifo>") << "cannot be read (not a regular file).";
     QTest::newRow("key given twice") << QByteArray(R"({"acceleration": 300, "acceleration": 15})")
@@ -205,7 +206,7 @@ void TestTunesWindow::badFileChangesNothing() {
     }
     QVERIFY(!w->loadSettingsFile(path));
     QFile::remove(m_dir.filePath("fifo.json"));
-    QVERIFY2(w->tStatus->text().contains(status), qPrintable(w->tStatus->text()));
+    QVERIFY2(w->tStatus->message().contains(status), qPrintable(w->tStatus->message()));
     // The refusal is shortened to fit, never cut by the status line's edge.
     QVERIFY2(w->tStatus->heightForWidth(w->tStatus->width()) <= w->tStatus->height(),
              qPrintable(w->tStatus->text()));

@@ -21,7 +21,8 @@ namespace {
 const QString kUnsent = "changed, not saved";
 
 // Every question the window asks while it lives, answered as a user would: "save" presses
-// Enter (the default button), "discard" clicks Discard, "cancel" presses Escape.
+// Enter (the default button), "discard" clicks Discard, "cancel" presses Escape, "Alt+S" and
+// "Alt+D" press the buttons' mnemonics.
 class QuestionAnswerer {
   public:
     explicit QuestionAnswerer(QString answer) : m_answer(std::move(answer)) {
@@ -51,6 +52,18 @@ class QuestionAnswerer {
             QTest::keyClick(box, Qt::Key_Return);
         } else if (m_answer == "discard") {
             QTest::mouseClick(box->button(QMessageBox::Discard), Qt::LeftButton);
+        } else if (m_answer == "Alt+S" || m_answer == "Alt+D") {
+            // Mnemonics work in the active window, which the box becomes a moment after it shows.
+            if (!QTest::qWaitForWindowActive(box, 2000)) {
+                QTest::keyClick(box, Qt::Key_Escape); // so the test fails, not hangs
+                return;
+            }
+            QTest::keyClick(box->windowHandle(), m_answer == "Alt+S" ? Qt::Key_S : Qt::Key_D,
+                            Qt::AltModifier);
+            // A mnemonic presses its button as a click does, shown pressed for a moment.
+            if (!QTest::qWaitFor([box] { return !box->isVisible(); }, 2000)) {
+                QTest::keyClick(box, Qt::Key_Escape);
+            }
         } else {
             QTest::keyClick(box, Qt::Key_Escape);
         }
@@ -222,6 +235,10 @@ void TestUnsent::waysOutAsk_data() {
                 << QString(way) << QString(answer) << refused;
         }
     }
+    for (const char* answer : {"Alt+S", "Alt+D"}) {
+        QTest::addRow("disconnect, %s", answer)
+            << QString("disconnect") << QString(answer) << false;
+    }
 }
 
 void TestUnsent::waysOutAsk() {
@@ -250,8 +267,8 @@ void TestUnsent::waysOutAsk() {
     QVERIFY(answerer.saveIsDefault);
     QVERIFY(answerer.cancelOnEscape);
 
-    const bool saved = answer == "save" && !refusedBox;
-    const bool goesOn = saved || answer == "discard";
+    const bool saved = (answer == "save" || answer == "Alt+S") && !refusedBox;
+    const bool goesOn = saved || answer == "discard" || answer == "Alt+D";
     QCOMPARE(wire, saved ? QByteArray("S,00150,00095,00120,00100,00010,00050,00000,00000,00000,\r")
                          : QByteArray());
     QCOMPARE(w->MSComm1->isOpen(), !goesOn);

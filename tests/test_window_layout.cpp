@@ -73,7 +73,7 @@ void TestWindowLayout::controlsAsCreated_data() {
     row("bDef", "QPushButton", "Default", 720, 4320, 855, 375, "Arial", 8.25, false);
     row("bSave", "QPushButton", "Save", 2040, 4320, 975, 375, "Arial", 8.25, false);
     row("bExit", "QPushButton", "Exit", 3360, 4320, 975, 375, "Arial", 8.25, true);
-    row("tStatus", "QLabel", "", 945, 4800, 3495, 495, "Arial", 9.75, true);
+    row("tStatus", "StatusLine", "", 945, 4800, 3495, 495, "Arial", 9.75, true);
     row("Label1", "QLabel", "Support: help@qtrv.example", 720, 5640, 3975, 615, "Magneto", 12,
         true);
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks a built Debian package: Debian's checker (lintian) finds no error or warning; it holds
 # the programs, their manual pages, the copyright file and changelog, the desktop entry, icons
-# and metainfo; its dependencies are there and satisfied here; the programs are hardened and
-# stripped; and the unpacked programs answer on the command line and start.
+# and metainfo; its dependencies are there and satisfied here, and it recommends qt6-wayland;
+# the programs are hardened and stripped; and the unpacked programs answer on the command line
+# and start.
 # Usage: tools/check_package.sh PACKAGE.deb
 set -euo pipefail
 deb=$1
@@ -58,6 +59,10 @@ for p in libqt6widgets6 libqt6serialport6 fonts-liberation fonts-dancingscript; 
     grep -q "$p" <<<"$depends" || fail "dependency missing: $p"
 done
 dpkg --dry-run -i "$deb" >/dev/null
+# Qt's Wayland platform is recommended, so a Wayland session without XWayland opens the window.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "recommends: $recommends"
+grep -qw "qt6-wayland" <<<"$recommends" || fail "Recommends does not name qt6-wayland"
 
 desktop=$root/usr/share/applications/$id.desktop
 desktop-file-validate "$desktop"

@@ -10,7 +10,7 @@ purpose=${1:-test}
 
 run_packages=(
     cmake ninja-build g++
-    qt6-base-dev qt6-serialport-dev qt6-qpa-plugins libfontconfig-dev
+    qt6-base-dev qt6-serialport-dev qt6-qpa-plugins qt6-wayland libfontconfig-dev
     fonts-liberation fonts-dancingscript
 )
 package_packages=(

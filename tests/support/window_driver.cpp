@@ -80,9 +80,13 @@ void WindowDriver::type(QWidget* box, const QString& text) {
     QTest::keyClicks(edit, text);
 }
 
+// How long the far end waits for what the window must send. Only a failing test waits this out,
+// so it is generous: a machine busy building may hold the window back for seconds.
+constexpr int kPatience = 10000;
+
 QByteArray WindowDriver::connectLink() {
     click(m_window->bOpen);
-    return m_controller->read(2000, 2);
+    return m_controller->read(kPatience, 2);
 }
 
 bool WindowDriver::connectWithReport(const QByteArray& report) {
@@ -90,7 +94,8 @@ bool WindowDriver::connectWithReport(const QByteArray& report) {
         return false;
     }
     m_controller->write(report);
-    return QTest::qWaitFor([&] { return m_window->Shape1->fillColor() == QTRV::kGreen; }, 2000);
+    return QTest::qWaitFor([&] { return m_window->Shape1->fillColor() == QTRV::kGreen; },
+                           kPatience);
 }
 
 QByteArray WindowDriver::save() {
@@ -98,7 +103,7 @@ QByteArray WindowDriver::save() {
     // The window hands a save to the system inside the click: once it says the save went out,
     // wait for its 57 bytes; otherwise whatever it wrote is at the far end already.
     const bool sent = m_window->tStatus->text() == QLatin1String("Save was successful!");
-    return m_controller->read(sent ? 2000 : 0, sent ? 57 : 0);
+    return m_controller->read(sent ? kPatience : 0, sent ? 57 : 0);
 }
 
 QByteArray WindowDriver::report(const QString& fields) {
