@@ -1,4 +1,7 @@
 #include "after_show.h"
+#ifdef _WIN32
+#include "bundled_fonts.h"
+#endif
 #include "command_line.h"
 #include "qtrv.h"
 #include "startup_warmup.h"
@@ -27,6 +30,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("qtrv"));
     QApplication::setDesktopFileName(QStringLiteral("example.qtrv.TuningUtility"));
     warmup.finish();
+#ifdef Q_OS_WIN
+    AddBundledFonts();
+#endif
     QTRV window(PortCatalogue::discover());
     if (wireLog.isWriting()) {
         window.useWireLog(&wireLog);
