@@ -57,6 +57,18 @@ fi
 
 # --- wine ------------------------------------------------------------------------------------
 started=$SECONDS
+# A virtual display before the first wine program: wine's desktop process, started by the first
+# program, serves every later window on the display it found.
+for display in $(seq 90 110); do
+    [[ -e /tmp/.X11-unix/X$display ]] || break
+done
+Xvfb ":$display" -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=:$display
+for _ in $(seq 50); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+done
 if [[ ! -f $WINEPREFIX/system.reg ]]; then
     timeout 300 wineboot -i >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log"; exit 1; }
 fi
@@ -75,11 +87,14 @@ test_path+=";$(to_windows /usr/x86_64-w64-mingw32/lib)"
 # --- unit tests ------------------------------------------------------------------------------
 for name in test_mod_strings test_numbers test_controller_messages test_framing test_tunes \
     test_line_settings; do
-    exe=$windows/build/tests/windows/$name.exe
-    if WINEPATH="$test_path" timeout 300 wine "$exe" >"$work/$name.log" 2>&1; then
-        pass "$name.exe: $(grep -a '^Totals:' "$work/$name.log" | tr -d '\r')"
+    exe=$windows/build/$name.exe # Qt gathers programs in the top folder on Windows
+    # Qt Test's report goes to a file: under wine its standard output stays empty.
+    if WINEPATH="$test_path" timeout 300 wine "$exe" -o "$work/$name.txt,txt" \
+        >"$work/$name.log" 2>&1; then
+        pass "$name.exe: $(grep -a '^Totals:' "$work/$name.txt" | tr -d '\r')"
     else
-        tail -30 "$work/$name.log"
+        cat "$work/$name.log"
+        grep -a -A3 '^FAIL' "$work/$name.txt" 2>/dev/null
         fail "$name.exe"
     fi
 done
@@ -174,16 +189,6 @@ if qtrvctl 3 "$work/missing" read --port 9; then
 fi
 
 # --- the window ------------------------------------------------------------------------------
-for display in $(seq 90 110); do
-    [[ -e /tmp/.X11-unix/X$display ]] || break
-done
-Xvfb ":$display" -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=:$display
-for _ in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
 
 # The centre of the pixels of one colour on the display, "x y count", or nothing.
 find_colour() { xwd -root -silent 2>/dev/null | python3 "$root/tools/screen_colour.py" "$1"; }

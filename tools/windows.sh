@@ -213,7 +213,7 @@ make_zip() {
     local stage=$build/$name
     rm -rf "$stage" "$build/$name.zip"
     mkdir -p "$stage/platforms" "$stage/styles" "$stage/fonts" "$stage/licences"
-    cp "$build/build/app/qtrv.exe" "$build/build/cli/qtrvctl.exe" "$stage/"
+    cp "$build/build/qtrv.exe" "$build/build/qtrvctl.exe" "$stage/"
     cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
     cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
     copy_dlls "$stage" "$qt"
@@ -272,7 +272,7 @@ qt=$(ensure_qt)
 started=$SECONDS
 build_programs "$qt"
 echo "Windows programs built in $((SECONDS - started)) s" >&2
-check_hardening "$build/build/app/qtrv.exe" "$build/build/cli/qtrvctl.exe"
+check_hardening "$build/build/qtrv.exe" "$build/build/qtrvctl.exe"
 zip=$(make_zip "$qt")
 echo "$(basename "$zip"): $(du -k "$zip" | cut -f1) KiB ($(stat -c %s "$zip") bytes)," \
     "$(unzip -l "$zip" | tail -1 | awk '{ print $1 }') bytes unpacked" >&2
