@@ -15,7 +15,7 @@ export DEBIAN_FRONTEND=noninteractive
 
 packages=(
     g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools cmake ninja-build dpkg-dev
-    wine wine64 xvfb xauth xdotool x11-apps zip unzip python3 fonts-dancingscript
+    wine wine64 xvfb xauth x11-utils xdotool x11-apps zip unzip python3 fonts-dancingscript
 )
 
 install_packages() {
@@ -31,7 +31,7 @@ install_packages() {
     "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
+qt_version= # Debian's version of qt6-base, known once the packages are in
 gcc_version() { x86_64-w64-mingw32-g++-posix -dumpversion | cut -d- -f1; }
 
 # Fetches Debian's source of Qt base, the same version as the host tools, into $1. The deb-src
@@ -251,6 +251,7 @@ check_hardening() {
 }
 
 install_packages
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 case "$what" in
 qt)
     ensure_qt
