@@ -1,6 +1,11 @@
 #include "after_show.h"
+#ifdef _WIN32
+#include "bundled_fonts.h"
+#endif
 #include "command_line.h"
+#ifndef _WIN32
 #include "display_check.h"
+#endif
 #include "qtrv.h"
 #include "startup_warmup.h"
 #include "stop_signals.h"
@@ -22,18 +27,23 @@ int main(int argc, char* argv[]) {
                      qPrintable(commandLine.logFile), qPrintable(error));
         return 2;
     }
+#ifndef _WIN32
     // Qt would abort without a display; one plain line says what is missing instead.
     if (const auto problem = DisplayProblem(
             DisplaySetting::ofThisProcess(commandLine.platform, commandLine.display))) {
         std::fprintf(stderr, "qtrv: %s\n", qPrintable(*problem));
         return 1;
     }
+#endif
     StartupWarmup warmup; // fontconfig loads while the application connects to the display
     QApplication app(argc, argv);
     const StopSignals stopSignals; // ended by the system: leave as Exit does, link closed
     QApplication::setApplicationName(QStringLiteral("qtrv"));
     QApplication::setDesktopFileName(QStringLiteral("example.qtrv.TuningUtility"));
     warmup.finish();
+#ifdef Q_OS_WIN
+    AddBundledFonts();
+#endif
     QTRV window(PortCatalogue::discover());
     window.tuneHistory().setKept(!commandLine.noHistory);
     if (wireLog.isWriting()) {

@@ -51,7 +51,8 @@ int RunPorts(const QStringList& arguments) {
         const PortDevice& device = catalogue.devices()[i];
         const DeviceInspection inspection = InspectDevice(device.path);
         const QString state = stateWord(inspection.state);
-        QJsonObject port{{QStringLiteral("port"), i + 1},
+        const int number = catalogue.numberOf(i);
+        QJsonObject port{{QStringLiteral("port"), number},
                          {QStringLiteral("device"), device.path},
                          {QStringLiteral("description"), device.description},
                          {QStringLiteral("state"), state}};
@@ -63,7 +64,7 @@ int RunPorts(const QStringList& arguments) {
         ports.append(port);
         // A name holding a tab or a line end would split its line or forge another.
         lines += QStringLiteral("%1\t%2\t%3\t%4\n")
-                     .arg(i + 1)
+                     .arg(number)
                      .arg(shown(device.path), shown(device.description), stateText)
                      .toUtf8();
     }

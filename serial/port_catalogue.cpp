@@ -12,14 +12,7 @@
 
 namespace {
 
-// Sort key: group first, then the number the name ends in, then the name.
-struct Ranked {
-    int group;
-    qint64 number;
-    PortDevice device;
-};
-
-// The number a device name ends in ("ttyUSB12" -> 12), or -1.
+// The number a device name ends in ("ttyUSB12" -> 12, "COM3" -> 3), or -1.
 qint64 trailingNumber(const QString& name) {
     qsizetype first = name.size();
     while (first > 0 && name.at(first - 1) >= u'0' && name.at(first - 1) <= u'9') {
@@ -27,6 +20,14 @@ qint64 trailingNumber(const QString& name) {
     }
     return first < name.size() ? QStringView(name).sliced(first).toLongLong() : -1;
 }
+
+#ifndef Q_OS_WIN
+// Sort key: group first, then the number the name ends in, then the name.
+struct Ranked {
+    int group;
+    qint64 number;
+    PortDevice device;
+};
 
 int systemPortGroup(const QString& name) {
     if (name.startsWith(QLatin1String("ttyUSB"))) {
@@ -112,6 +113,7 @@ QList<Ranked> systemPorts() {
     }
     return ports;
 }
+#endif
 
 } // namespace
 
@@ -126,7 +128,11 @@ PortCatalogue PortCatalogue::discover() {
 
 QList<PortDevice> PortCatalogue::scan() {
 #ifdef Q_OS_WIN
-    return {};
+    QList<PortDevice> devices;
+    for (const int n : windows_device::ExistingPorts()) {
+        devices.append(*PortCatalogue().device(n));
+    }
+    return devices;
 #else
     // Read from sysfs directly: QSerialPortInfo::availablePorts() costs about 10 ms.
     QList<Ranked> ranked = systemPorts();
@@ -191,5 +197,13 @@ std::optional<PortDevice> PortCatalogue::device(int portNumber) const {
         return std::nullopt;
     }
     return m_devices.at(portNumber - 1);
+#endif
+}
+
+int PortCatalogue::numberOf(qsizetype index) const {
+#ifdef Q_OS_WIN
+    return static_cast<int>(trailingNumber(m_devices.at(index).path));
+#else
+    return static_cast<int>(index + 1);
 #endif
 }

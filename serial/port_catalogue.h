@@ -47,6 +47,8 @@ class PortCatalogue {
     bool takeIn(const QList<PortDevice>& present);
 
     std::optional<PortDevice> device(int portNumber) const;
+    // The port number of devices()[index]: its place in the list, or on Windows the n of COMn.
+    int numberOf(qsizetype index) const;
     const QList<PortDevice>& devices() const { return m_devices; }
 
   private:

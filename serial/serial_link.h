@@ -4,8 +4,14 @@
 
 #include <QByteArray>
 #include <QObject>
-#include <QSerialPort>
 #include <QString>
+
+#ifdef Q_OS_WIN
+#include "line_settings.h"
+#include "windows_serial_port.h"
+#else
+#include <QSerialPort>
+#endif
 
 class WireLog;
 
@@ -66,6 +72,23 @@ class SerialLink : public QObject {
     void onComm();
 
   private:
+#ifdef Q_OS_WIN
+    // Windows: windows_serial_link.cpp, on the Win32 serial API.
+    void bytesArrived(const QByteArray& bytes);
+    void notify(CommEvent event);
+    void logClosed(const QString& how);
+
+    PortCatalogue m_catalogue;
+    WindowsSerialPort m_port;
+    qint16 m_portNumber = 1;
+    QString m_devicePath; // set: open this device, not port m_portNumber
+    LineSettings m_line;
+    int m_inputLen = 0;
+    int m_threshold = 0;
+    CommEvent m_event = CommEvent::None;
+    WireLog* m_log = nullptr;
+    QString m_settingsText = QStringLiteral("9600,N,8,1");
+#else
     OpenResult notOpened(const QString& device, std::optional<int> portNumber,
                          const QString& reason);
     void dataArrived();
@@ -89,4 +112,5 @@ class SerialLink : public QObject {
     QString m_settingsText = QStringLiteral("9600,N,8,1");
     qint64 m_receivedLogged = 0; // bytes waiting in the port that the log has seen
     QByteArray m_sentUnlogged;   // bytes queued that the system has not taken yet
+#endif
 };

@@ -21,6 +21,18 @@ Probe ProbeDevice(const std::string& path) {
     return Probe::Available;
 }
 
+std::vector<int> ExistingPorts() {
+    // COM256 is the last number the system hands out to an adapter.
+    constexpr int kHighestPort = 256;
+    std::vector<int> ports;
+    for (int n = 1; n <= kHighestPort; ++n) {
+        if (ProbeDevice(DevicePath(n)) != Probe::Missing) {
+            ports.push_back(n);
+        }
+    }
+    return ports;
+}
+
 bool IsPortArrivalOrRemoval(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
     if (message != WM_DEVICECHANGE ||
         (wParam != DBT_DEVICEARRIVAL && wParam != DBT_DEVICEREMOVECOMPLETE) || lParam == 0) {

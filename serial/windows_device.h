@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The Windows side of the serial devices, in plain C++ so that it can be checked with a cross
 // compiler without a Windows build of Qt.
@@ -18,6 +19,9 @@ enum class Probe {
 
 // Opens the device with no data access, sharing reading and writing, and lets it go at once.
 Probe ProbeDevice(const std::string& path);
+
+// The numbers n of the serial ports COMn that exist now (available or held), in order.
+std::vector<int> ExistingPorts();
 
 // Whether a window message says that a serial port arrived or left: WM_DEVICECHANGE with
 // DBT_DEVICEARRIVAL or DBT_DEVICEREMOVECOMPLETE for a device of type DBT_DEVTYP_PORT.

@@ -1,0 +1,243 @@
+#!/usr/bin/env bash
+# The Windows programs under wine, end to end. Builds them with tools/windows.sh (Qt for Windows
+# the first time: about 35 minutes more), then runs:
+#   - the tests that need no pseudo-terminal (protocol, framing, settings files) as .exe;
+#   - qtrvctl.exe ports, read and write --verify against qtrv-sim, whose pseudo-terminal is
+#     mapped as COM5, checking the bytes on the line and the exit statuses;
+#   - qtrv.exe on a virtual display: its window shows, Connect turns the indicator green and
+#     Save puts the exact save command on the line.
+# Usage: tools/test_windows.sh [HOST_BUILD_DIR]   (the Linux build that has qtrv-sim;
+# default build/release, configured here when missing). Every wait is bounded.
+set -uo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+host=${1:-$root/build/release}
+windows=$root/build/windows
+work=$(mktemp -d)
+export WINEPREFIX=$windows/wine WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+com=5 # the COM port the played controller appears as
+
+failed=0
+pass() { echo "ok: $*"; }
+fail() {
+    echo "FAILED: $*"
+    failed=$((failed + 1))
+}
+seconds_since() { echo $((SECONDS - $1)); }
+
+sim_pid=
+xvfb_pid=
+qtrv_pid=
+cleanup() {
+    for pid in $qtrv_pid $sim_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null
+    done
+    timeout 30 wineserver -k 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# --- build -----------------------------------------------------------------------------------
+started=$SECONDS
+"$root/tools/windows.sh" >"$work/windows.out" 2>&1 || {
+    cat "$work/windows.out"
+    echo "FAILED: tools/windows.sh"
+    exit 1
+}
+cat "$work/windows.out"
+zip=$(tail -1 "$work/windows.out")
+programs=${zip%.zip}
+echo "Qt and the Windows programs ready in $(seconds_since "$started") s"
+qt=$(find /var/cache/qtrv -maxdepth 1 -name 'qt-*-mingw*' -type d | head -1)
+
+if [[ ! -x $host/sim/qtrv-sim ]]; then
+    [[ -f $host/build.ninja ]] || "$root/tools/build.sh" "$host" -DQTRV_WERROR=ON >/dev/null
+    cmake --build "$host" --target qtrv-sim >"$work/sim-build.log" 2>&1 ||
+        { cat "$work/sim-build.log"; exit 1; }
+fi
+
+# --- wine ------------------------------------------------------------------------------------
+started=$SECONDS
+# A virtual display before the first wine program: wine's desktop process, started by the first
+# program, serves every later window on the display it found.
+for display in $(seq 90 110); do
+    [[ -e /tmp/.X11-unix/X$display ]] || break
+done
+Xvfb ":$display" -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=:$display
+for _ in $(seq 50); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+done
+if [[ ! -f $WINEPREFIX/system.reg ]]; then
+    timeout 300 wineboot -i >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log"; exit 1; }
+fi
+timeout 60 wineserver -w
+wineserver -p 600 # one server for the whole stage, gone 10 minutes after its last program
+echo "wine prefix ready in $(seconds_since "$started") s"
+stage_started=$SECONDS
+
+gcc=$(x86_64-w64-mingw32-g++-posix -dumpversion)
+to_windows() { echo "Z:${1//\//\\}"; }
+# The tests find Qt's and the compiler's DLLs on the path; the programs run from the unpacked
+# download, with nothing but what it holds.
+test_path="$(to_windows "$qt/bin");$(to_windows "/usr/lib/gcc/x86_64-w64-mingw32/$gcc")"
+test_path+=";$(to_windows /usr/x86_64-w64-mingw32/lib)"
+
+# --- unit tests ------------------------------------------------------------------------------
+for name in test_mod_strings test_numbers test_controller_messages test_framing test_tunes \
+    test_line_settings; do
+    exe=$windows/build/$name.exe # Qt gathers programs in the top folder on Windows
+    # Qt Test's report goes to a file: under wine its standard output stays empty.
+    if WINEPATH="$test_path" timeout 300 wine "$exe" -o "$work/$name.txt,txt" \
+        >"$work/$name.log" 2>&1; then
+        pass "$name.exe: $(grep -a '^Totals:' "$work/$name.txt" | tr -d '\r')"
+    else
+        cat "$work/$name.log"
+        grep -a -A3 '^FAIL' "$work/$name.txt" 2>/dev/null
+        fail "$name.exe"
+    fi
+done
+
+# --- the played controller on COM5 -----------------------------------------------------------
+mkdir -m 700 "$work/run"
+XDG_RUNTIME_DIR=$work/run "$host/sim/qtrv-sim" --name wine --log "$work/sim.log" \
+    >"$work/sim.out" 2>&1 &
+sim_pid=$!
+for _ in $(seq 100); do
+    [[ -L $work/run/qtrv/wine ]] && break
+    sleep 0.1
+done
+terminal=$(readlink -f "$work/run/qtrv/wine")
+[[ -c $terminal ]] || {
+    cat "$work/sim.out"
+    echo "FAILED: qtrv-sim published no terminal"
+    exit 1
+}
+ln -sfn "$terminal" "$WINEPREFIX/dosdevices/com$com"
+
+# The bytes the controller received so far, as text (a CR shows as \r).
+received() {
+    python3 - "$work/sim.log" <<'PY'
+import sys
+out = bytearray()
+for line in open(sys.argv[1], encoding="utf-8", errors="replace"):
+    parts = line.split()
+    if len(parts) > 2 and parts[1] == "<":
+        for word in parts[2:]:
+            if word.startswith("|"):
+                break
+            out.append(int(word, 16))
+print(out.decode("latin-1").replace("\r", "\\r"), end="")
+PY
+}
+wait_for_received() { # text, seconds
+    local end=$((SECONDS + $2))
+    while ((SECONDS < end)); do
+        [[ $(received) == *"$1"* ]] && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+qtrvctl() { # expected status, output file, arguments...
+    local expected=$1 out=$2 status
+    shift 2
+    (cd "$programs" && timeout 60 wine ./qtrvctl.exe "$@") >"$out" 2>&1
+    status=$?
+    tr -d '\r' <"$out" >"$out.txt"
+    if ((status != expected)); then
+        cat "$out.txt"
+        fail "qtrvctl.exe $*: exit status $status, $expected expected"
+        return 1
+    fi
+}
+
+saved_default='S,00100,00100,00100,00100,00000,00033,00000,00000,00000,\r'
+saved_150='S,00150,00100,00100,00100,00000,00033,00000,00000,00000,\r'
+
+if qtrvctl 0 "$work/ports" ports && grep -q "^$com"$'\t' "$work/ports.txt"; then
+    pass "qtrvctl.exe ports lists COM$com: $(grep "^$com"$'\t' "$work/ports.txt" | tr '\t' ' ')"
+else
+    cat "$work/ports.txt"
+    fail "qtrvctl.exe ports does not list COM$com"
+fi
+
+before=$(received)
+if qtrvctl 0 "$work/read" read --port "$com" && grep -qx 'acceleration 100' "$work/read.txt" &&
+    [[ $(received) == "$before"'R\r' ]]; then
+    pass "qtrvctl.exe read --port $com: R\\r on the line, $(wc -l <"$work/read.txt") settings"
+else
+    cat "$work/read.txt"
+    echo "the controller received: $(received)"
+    fail "qtrvctl.exe read --port $com"
+fi
+
+before=$(received)
+if qtrvctl 0 "$work/write" write --verify --port "$com" acceleration=150 &&
+    wait_for_received "$saved_150" 5; then
+    after=$(received)
+    pass "qtrvctl.exe write --verify acceleration=150: ${after#"$before"}"
+else
+    cat "$work/write.txt"
+    echo "the controller received: $(received)"
+    fail "qtrvctl.exe write --verify --port $com acceleration=150"
+fi
+
+if qtrvctl 3 "$work/missing" read --port 9; then
+    pass "qtrvctl.exe read --port 9 (no device): exit status 3, $(head -1 "$work/missing.txt")"
+fi
+
+# --- the window ------------------------------------------------------------------------------
+
+# The centre of the pixels of one colour on the display, "x y count", or nothing.
+find_colour() { xwd -root -silent 2>/dev/null | python3 "$root/tools/screen_colour.py" "$1"; }
+wait_for_colour() { # colour, seconds
+    local end=$((SECONDS + $2)) found
+    while ((SECONDS < end)); do
+        found=$(find_colour "$1") && { echo "$found"; return 0; }
+        sleep 0.5
+    done
+    return 1
+}
+click() { xdotool mousemove "$1" "$2" click 1; }
+
+window_started=$SECONDS
+(cd "$programs" && exec wine ./qtrv.exe) >"$work/qtrv.out" 2>&1 &
+qtrv_pid=$!
+red=ff0000 green=00ff00
+# The indicator, red while disconnected, places the window's controls (96 dots an inch).
+if indicator=$(wait_for_colour $red 90); then
+    read -r x y _ <<<"$indicator"
+    pass "qtrv.exe shows its window, disconnected, in $(seconds_since "$window_started") s"
+    # The port box: type the COM number into it, then Connect.
+    click $((x - 157)) "$y"
+    xdotool key ctrl+a type "$com"
+    before=$(received)
+    click $((x - 77)) "$y"
+    if wait_for_colour $green 20 >/dev/null && [[ $(received) == "$before"'R\r'* ]]; then
+        pass "Connect on COM$com sends R\\r and turns the indicator green"
+        before=$(received)
+        click $((x - 137)) $((y + 217))
+        if wait_for_received "$saved_150" 10 && sleep 0.5 &&
+            [[ $(received) == "$before$saved_150" ]]; then
+            pass "Save puts the 57 bytes $saved_150 on the line"
+        else
+            fail "Save: the controller received ${received#"$before"}"
+        fi
+    else
+        fail "Connect on COM$com: no green indicator; the controller received $(received)"
+    fi
+    click $((x - 49)) $((y + 217)) # Exit
+    for _ in $(seq 100); do
+        kill -0 "$qtrv_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$qtrv_pid" 2>/dev/null && fail "qtrv.exe did not end on Exit"
+else
+    cat "$work/qtrv.out"
+    fail "qtrv.exe showed no window within 90 s"
+fi
+
+echo "wine stage: $(seconds_since "$stage_started") s, $failed failed"
+((failed == 0))

@@ -1,0 +1,280 @@
+#!/usr/bin/env bash
+# Builds the Windows programs and the zip users download, all from Debian's packages.
+#   tools/windows.sh        Qt for Windows (built once and kept), the programs, the zip
+#   tools/windows.sh qt     only Qt for Windows; prints its folder
+#   tools/windows.sh build  Qt and the programs (build/windows/build); prints Qt's folder
+# Runs as root (or through sudo for apt-get). Qt base is cross-built from Debian's own source
+# package into /var/cache/qtrv the first time: about 35 minutes on two cores.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+what=${1:-all}
+
+sudo=()
+[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+
+packages=(
+    g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools cmake ninja-build dpkg-dev
+    wine wine64 xvfb xauth x11-utils xdotool x11-apps zip unzip python3 fonts-dancingscript
+)
+
+install_packages() {
+    local installed missing=() p
+    installed=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${packages[@]}" 2>/dev/null |
+        awk '$1 == "ii" { print $2 }' || true)
+    for p in "${packages[@]}"; do
+        grep -qxF "$p" <<<"$installed" || missing+=("$p")
+    done
+    ((${#missing[@]})) || return 0
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+qt_version= # Debian's version of qt6-base, known once the packages are in
+gcc_version() { x86_64-w64-mingw32-g++-posix -dumpversion | cut -d- -f1; }
+
+# Fetches Debian's source of Qt base, the same version as the host tools, into $1. The deb-src
+# entry lives only as long as the download.
+fetch_qt_source() {
+    local dir=$1 list=/etc/apt/sources.list.d/qtrv-qt6-base-src.sources
+    "${sudo[@]}" tee "$list" >/dev/null <<'SOURCES'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb-src
+URIs: http://deb.debian.org/debian-security
+Suites: bookworm-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+    local ok=0
+    "${sudo[@]}" apt-get update -qq &&
+        (cd "$dir" && apt-get source -qq --only-source "qt6-base=$qt_version" >/dev/null) && ok=1
+    "${sudo[@]}" rm -f "$list"
+    "${sudo[@]}" apt-get update -qq || true
+    ((ok)) || { echo "could not fetch the source of qt6-base $qt_version" >&2; return 1; }
+}
+
+# Prints the folder of Qt for Windows, building it first when it is not complete.
+ensure_qt() {
+    local upstream=${qt_version%%+*}
+    upstream=${upstream%%-*}
+    local cache=/var/cache/qtrv
+    local prefix=$cache/qt-$upstream-mingw$(gcc_version)
+    if [[ -f $prefix/.complete ]]; then
+        echo "$prefix"
+        return
+    fi
+    local work=$cache/work-qt-$upstream-mingw$(gcc_version)
+    "${sudo[@]}" mkdir -p "$work" "$prefix"
+    "${sudo[@]}" chown "$(id -u):$(id -g)" "$work" "$prefix"
+    if [[ ! -f $work/source.done ]]; then
+        rm -rf "$work/src"
+        mkdir -p "$work/src"
+        fetch_qt_source "$work/src" >&2
+        touch "$work/source.done"
+    fi
+    local src
+    src=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
+    cp "$root/tools/mingw-w64.cmake" "$prefix/mingw-w64.cmake"
+    local started=$SECONDS
+    echo "Building Qt $upstream for Windows into $prefix (log: $work/build.log)" >&2
+    {
+        [[ -f $work/build/build.ninja ]] ||
+            cmake -S "$src" -B "$work/build" -G Ninja \
+                -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64.cmake" \
+                -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release \
+                ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER} \
+                ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_C_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER} \
+                -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+                -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
+                -DINPUT_opengl=no -DFEATURE_tabletevent=OFF \
+                -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF \
+                -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
+                -DFEATURE_vulkan=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF \
+                -DFEATURE_freetype=OFF -DFEATURE_fontconfig=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
+                -DFEATURE_testlib=ON \
+                -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF \
+                -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_doubleconversion=OFF &&
+            ninja -C "$work/build" -j"${QTRV_QT_JOBS:-2}" &&
+            cmake --install "$work/build"
+    } >>"$work/build.log" 2>&1 || {
+        tail -40 "$work/build.log" >&2
+        echo "the Qt build failed; the log is $work/build.log (a rerun resumes)" >&2
+        return 1
+    }
+    echo "Qt for Windows built in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s" >&2
+    touch "$prefix/.complete"
+    rm -rf "$work"
+    echo "$prefix"
+}
+
+build=$root/build/windows
+
+# Builds the programs and the tests that run under wine into $build/build.
+build_programs() {
+    local qt=$1
+    local dir=$build/build
+    mkdir -p "$build"
+    [[ -f $dir/build.ninja ]] ||
+        "$qt/bin/qt-cmake" -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+            -DQTRV_WERROR=ON >"$build/configure.log" 2>&1 ||
+        { cat "$build/configure.log" >&2; return 1; }
+    cmake --build "$dir" --parallel "$(nproc)" >"$build/build.log" 2>&1 ||
+        { tail -60 "$build/build.log" >&2; return 1; }
+}
+
+# Where a DLL the programs load comes from: Qt's folder or the mingw runtime. Nothing for the
+# DLLs of Windows itself.
+find_dll() {
+    local name=$1 qt=$2 dir
+    for dir in "$qt/bin" "/usr/lib/gcc/x86_64-w64-mingw32/$(gcc_version)-posix" \
+        /usr/x86_64-w64-mingw32/lib; do
+        [[ -f $dir/$name ]] && { echo "$dir/$name"; return; }
+    done
+    return 0
+}
+
+imports() {
+    x86_64-w64-mingw32-objdump -p "$1" | awk '/DLL Name:/ { print $3 }'
+}
+
+# Copies the DLLs that the files in the folder $1 load, and the DLLs those load, beside them.
+copy_dlls() {
+    local folder=$1 qt=$2 changed=1 file name found
+    while ((changed)); do
+        changed=0
+        while IFS= read -r file; do
+            while IFS= read -r name; do
+                [[ -f $folder/$name ]] && continue
+                found=$(find_dll "$name" "$qt")
+                [[ -n $found ]] || continue
+                cp "$found" "$folder/$name"
+                changed=1
+            done < <(imports "$file")
+        done < <(find "$folder" -name '*.exe' -o -name '*.dll')
+    done
+}
+
+readme_txt() {
+    cat <<'TEXT'
+QTRV Tuning Utility 2.0.0 for Windows (64-bit)
+
+Unzip this folder anywhere and run qtrv.exe; nothing is installed. Keep the files together:
+qtrv.exe needs the DLLs, the "platforms" and "styles" folders and the "fonts" folder beside it.
+
+The Com Port box takes the number of a Windows serial port: 3 means COM3. The Device Manager
+lists each adapter under "Ports (COM & LPT)" with its number, e.g. "USB Serial Port (COM3)".
+Connect reads the controller's settings, Save writes them back.
+
+qtrvctl.exe is the command-line companion, run from a command prompt:
+    qtrvctl ports                          the COM ports that exist and whether they are free
+    qtrvctl read --port 3                  the controller's nine settings
+    qtrvctl write --port 3 acceleration=150
+qtrvctl --help tells more.
+
+LICENSE is this program's licence; THIRD-PARTY-NOTICES.txt and the "licences" folder hold
+those of Qt, the GCC and mingw-w64 runtime libraries and the Dancing Script font.
+TEXT
+}
+
+notices_txt() {
+    cat <<'TEXT'
+Third-party parts of this download
+
+Qt 6 (Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, platforms\qwindows.dll, styles\*.dll)
+    The Qt Company Ltd and other contributors. Used under the GNU Lesser General Public
+    License version 3: licences\LGPL-3.txt, which builds on licences\GPL-3.txt. Built unmodified
+    from Debian's source package qt6-base; licences\qt6-base-copyright.txt lists its parts and
+    their licences. You may replace these DLLs with your own build of the same Qt version.
+
+GCC runtime (libgcc_s_seh-1.dll, libstdc++-6.dll, libssp-0.dll)
+    Free Software Foundation. GPL version 3 with the GCC Runtime Library Exception:
+    licences\gcc-runtime-copyright.txt.
+
+mingw-w64 runtime (libwinpthread-1.dll)
+    The mingw-w64 project. licences\mingw-w64-copyright.txt.
+
+Dancing Script Bold (fonts\DancingScript-Bold.otf)
+    Pablo Impallari. SIL Open Font License 1.1: licences\dancing-script-copyright.txt.
+TEXT
+}
+
+# Puts the programs, what they load and the papers into $build/qtrv-<version>-win64.zip.
+make_zip() {
+    local qt=$1
+    local version
+    version=$(sed -nE 's/^project\(qtrv VERSION ([0-9.]+).*/\1/p' "$root/CMakeLists.txt")
+    local name=qtrv-$version-win64
+    local stage=$build/$name
+    rm -rf "$stage" "$build/$name.zip"
+    mkdir -p "$stage/platforms" "$stage/styles" "$stage/fonts" "$stage/licences"
+    cp "$build/build/qtrv.exe" "$build/build/qtrvctl.exe" "$stage/"
+    cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
+    cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+    copy_dlls "$stage" "$qt"
+    find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
+    cp /usr/share/fonts/opentype/dancingscript/DancingScript-Bold.otf "$stage/fonts/"
+    cp /usr/share/doc/fonts-dancingscript/copyright "$stage/licences/dancing-script-copyright.txt"
+    cp /usr/share/common-licenses/LGPL-3 "$stage/licences/LGPL-3.txt"
+    cp /usr/share/common-licenses/GPL-3 "$stage/licences/GPL-3.txt"
+    cp /usr/share/doc/libqt6core6/copyright "$stage/licences/qt6-base-copyright.txt"
+    cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licences/gcc-runtime-copyright.txt"
+    cp /usr/share/doc/mingw-w64-common/copyright "$stage/licences/mingw-w64-copyright.txt"
+    # Windows programs read text with CR LF line ends.
+    sed 's/$/\r/' "$root/LICENSE" >"$stage/LICENSE.txt"
+    readme_txt | sed 's/$/\r/' >"$stage/README.txt"
+    notices_txt | sed 's/$/\r/' >"$stage/THIRD-PARTY-NOTICES.txt"
+    find "$stage/licences" -type f -exec sed -i 's/$/\r/' {} +
+    (cd "$build" && find "$name" -print0 | LC_ALL=C sort -z |
+        xargs -0 touch -d "@${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct 2>/dev/null || date +%s)}" &&
+        find "$name" -type f -print0 | LC_ALL=C sort -z | xargs -0 zip -q -X -9 "$name.zip")
+    echo "$build/$name.zip"
+}
+
+# The Windows loader's flags: 0x40 moves the program (ASLR), 0x100 keeps data from running
+# (DEP), 0x20 allows the full 64-bit range of addresses.
+check_hardening() {
+    local file flags
+    for file in "$@"; do
+        flags=$(x86_64-w64-mingw32-objdump -p "$file" | awk '/^DllCharacteristics/ { print $2 }')
+        if (((16#$flags & 0x140) != 0x140)); then
+            echo "$(basename "$file"): DllCharacteristics $flags lacks ASLR or DEP" >&2
+            return 1
+        fi
+        echo "$(basename "$file"): DllCharacteristics $flags (ASLR, DEP$( ((16#$flags & 0x20)) && echo ", high entropy"))" >&2
+    done
+}
+
+install_packages
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+case "$what" in
+qt)
+    ensure_qt
+    exit
+    ;;
+build)
+    qt=$(ensure_qt)
+    build_programs "$qt"
+    echo "$qt"
+    exit
+    ;;
+all) ;;
+*)
+    echo "usage: tools/windows.sh [qt|build]" >&2
+    exit 2
+    ;;
+esac
+qt=$(ensure_qt)
+started=$SECONDS
+build_programs "$qt"
+echo "Windows programs built in $((SECONDS - started)) s" >&2
+check_hardening "$build/build/qtrv.exe" "$build/build/qtrvctl.exe"
+zip=$(make_zip "$qt")
+echo "$(basename "$zip"): $(du -k "$zip" | cut -f1) KiB ($(stat -c %s "$zip") bytes)," \
+    "$(unzip -l "$zip" | tail -1 | awk '{ print $1 }') bytes unpacked" >&2
+echo "$zip"
