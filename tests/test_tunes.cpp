@@ -261,6 +261,7 @@ void TestTunes::refusesFilesThatCannotBeRead() {
     QVERIFY2(missing.error.startsWith("cannot be read"), qPrintable(missing.error));
     QVERIFY(!tunes::ReadSettingsFile(dir.path()).patch.has_value()); // a folder
 
+#ifndef _WIN32
     // Neither a FIFO (no writer: a read would wait for ever) nor a device is a settings file.
     const QString fifo = dir.filePath("fifo.json");
     QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
@@ -280,6 +281,7 @@ void TestTunes::refusesFilesThatCannotBeRead() {
         tunes::ReadSettingsFile(QString::fromStdU16String(DecodeFileName(bytes.toStdString())));
     QVERIFY2(named.patch.has_value(), qPrintable(named.error));
     QCOMPARE(named.patch->values.Turn, 7.0f);
+#endif
 
     // A huge file is refused without being read whole.
     QFile big(dir.filePath("big.json"));

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up and runs every test: the release build with warnings as errors and its suite, the
-# Debian package, the Windows parts with a cross compiler, the whole suite again under
+# Debian package, the Windows programs (Qt for Windows built once from Debian's source, then
+# kept) run under wine, the whole suite again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, a check that the leak check still finds a
 # leak, and the fuzz target for a bounded time. Every stage runs even when one before it
 # failed; the last line gives the totals, and the exit status is non-zero when anything failed.
@@ -77,18 +78,6 @@ code_style() {
         -exec clang-format --dry-run --Werror {} + && echo "clang-format: clean"
 }
 
-windows_parts() {
-    x86_64-w64-mingw32-g++-posix -std=c++20 -Wall -Wextra -Wpedantic -Werror \
-        -c "$root/serial/windows_device.cpp" -o "$out/windows_device.obj" &&
-        echo "serial/windows_device.cpp compiles for Windows" &&
-        # The Qt side has no Windows build of Qt here: a syntax check against this machine's Qt
-        # headers.
-        x86_64-w64-mingw32-g++-posix -std=c++20 -Wall -Wextra -Wpedantic -Werror -fsyntax-only \
-            -I/usr/include/x86_64-linux-gnu/qt6 -I/usr/include/x86_64-linux-gnu/qt6/QtCore \
-            -I"$root/serial" "$root/serial/windows_notifications.cpp" &&
-        echo "serial/windows_notifications.cpp passes a syntax check for Windows"
-}
-
 sanitizer_env=(
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
@@ -139,7 +128,8 @@ stage "code style" code_style
 build "release build, warnings as errors" "$out/release" -DQTRV_WERROR=ON
 suite "release suite" "$out/release" 600
 stage "the Debian package: lintian, contents, the unpacked programs" package_check
-stage "the Windows parts, with the mingw-w64 cross compiler" windows_parts
+stage "the Windows programs, built with Qt for Windows and run under wine" \
+    "$root/tools/test_windows.sh" "$out/release"
 CXX=clang++ build "sanitizer build (address, undefined)" "$out/sanitize" -DQTRV_WERROR=ON \
     -DQTRV_SANITIZE=ON
 suite "sanitizer suite" "$out/sanitize" 900 "${sanitizer_env[@]}"
