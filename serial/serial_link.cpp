@@ -64,34 +64,11 @@ void SerialLink::setDevicePath(const QString& path) {
 }
 
 bool SerialLink::setSettings(const QString& settings) {
-    const QStringList parts = settings.split(QLatin1Char(','));
-    if (parts.size() != 4) {
+    const std::optional<LineSettings> parsed = ParseLineSettings(settings);
+    if (!parsed) {
         return false;
     }
-    bool baudOk = false;
-    const int baud = parts[0].trimmed().toInt(&baudOk);
-    const QString parity = parts[1].trimmed().toUpper();
-    const int dataBits = parts[2].trimmed().toInt();
-    const QString stopBits = parts[3].trimmed();
-    static const QHash<QString, QSerialPort::Parity> parities{
-        {QStringLiteral("N"), QSerialPort::NoParity},
-        {QStringLiteral("E"), QSerialPort::EvenParity},
-        {QStringLiteral("O"), QSerialPort::OddParity},
-        {QStringLiteral("M"), QSerialPort::MarkParity},
-        {QStringLiteral("S"), QSerialPort::SpaceParity}};
-    if (!baudOk || baud <= 0 || !parities.contains(parity) || dataBits < 5 || dataBits > 8 ||
-        (stopBits != QLatin1String("1") && stopBits != QLatin1String("2") &&
-         stopBits != QLatin1String("1.5"))) {
-        return false;
-    }
-    m_baud = baud;
-    m_parity = parities.value(parity);
-    m_dataBits = static_cast<QSerialPort::DataBits>(dataBits);
-    m_stopBits = stopBits == QLatin1String("1")   ? QSerialPort::OneStop
-                 : stopBits == QLatin1String("2") ? QSerialPort::TwoStop
-                                                  : QSerialPort::OneAndHalfStop;
-    m_settingsText =
-        QStringLiteral("%1,%2,%3,%4").arg(baud).arg(parity).arg(dataBits).arg(stopBits);
+    m_line = *parsed;
     return true;
 }
 
@@ -123,10 +100,18 @@ SerialLink::OpenResult SerialLink::open() {
     // such as \\.\COM3 have no canonical path and are used as they are.)
     const QString canonical = QFileInfo(device->path).canonicalFilePath();
     m_port.setPortName(canonical.isEmpty() ? device->path : canonical);
-    m_port.setBaudRate(m_baud);
-    m_port.setParity(m_parity);
-    m_port.setDataBits(m_dataBits);
-    m_port.setStopBits(m_stopBits);
+    static const QHash<char, QSerialPort::Parity> parities{{'N', QSerialPort::NoParity},
+                                                           {'E', QSerialPort::EvenParity},
+                                                           {'O', QSerialPort::OddParity},
+                                                           {'M', QSerialPort::MarkParity},
+                                                           {'S', QSerialPort::SpaceParity}};
+    m_port.setBaudRate(m_line.baud);
+    m_port.setParity(parities.value(m_line.parity));
+    m_port.setDataBits(static_cast<QSerialPort::DataBits>(m_line.dataBits));
+    m_port.setStopBits(m_line.stopBits == LineSettings::StopBits::One ? QSerialPort::OneStop
+                       : m_line.stopBits == LineSettings::StopBits::Two
+                           ? QSerialPort::TwoStop
+                           : QSerialPort::OneAndHalfStop);
     m_port.setFlowControl(QSerialPort::NoFlowControl);
     m_port.setReadBufferSize(kReceiveBuffer);
     if (m_port.open(QIODevice::ReadWrite)) {
@@ -134,7 +119,7 @@ SerialLink::OpenResult SerialLink::open() {
         m_receivedLogged = 0;
         m_sentUnlogged.clear();
         if (m_log) {
-            m_log->portOpened(device->path, portNumber, m_settingsText);
+            m_log->portOpened(device->path, portNumber, m_line.text());
         }
         return {true, {}};
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "line_settings.h"
 #include "port_catalogue.h"
 
 #include <QByteArray>
@@ -7,7 +8,6 @@
 #include <QString>
 
 #ifdef Q_OS_WIN
-#include "line_settings.h"
 #include "windows_serial_port.h"
 #else
 #include <QSerialPort>
@@ -87,7 +87,6 @@ class SerialLink : public QObject {
     int m_threshold = 0;
     CommEvent m_event = CommEvent::None;
     WireLog* m_log = nullptr;
-    QString m_settingsText = QStringLiteral("9600,N,8,1");
 #else
     OpenResult notOpened(const QString& device, std::optional<int> portNumber,
                          const QString& reason);
@@ -101,15 +100,11 @@ class SerialLink : public QObject {
     QSerialPort m_port;
     qint16 m_portNumber = 1;
     QString m_devicePath; // set: open this device, not port m_portNumber
-    qint32 m_baud = 9600;
-    QSerialPort::Parity m_parity = QSerialPort::NoParity;
-    QSerialPort::DataBits m_dataBits = QSerialPort::Data8;
-    QSerialPort::StopBits m_stopBits = QSerialPort::OneStop;
+    LineSettings m_line;
     int m_inputLen = 0;
     int m_threshold = 0;
     CommEvent m_event = CommEvent::None;
     WireLog* m_log = nullptr;
-    QString m_settingsText = QStringLiteral("9600,N,8,1");
     qint64 m_receivedLogged = 0; // bytes waiting in the port that the log has seen
     QByteArray m_sentUnlogged;   // bytes queued that the system has not taken yet
 #endif

@@ -54,7 +54,6 @@ bool SerialLink::setSettings(const QString& settings) {
         return false;
     }
     m_line = *parsed;
-    m_settingsText = parsed->text();
     return true;
 }
 
@@ -80,7 +79,7 @@ SerialLink::OpenResult SerialLink::open() {
     }
     m_event = CommEvent::None;
     if (m_log) {
-        m_log->portOpened(device->path, portNumber, m_settingsText);
+        m_log->portOpened(device->path, portNumber, m_line.text());
     }
     return {true, {}};
 }
