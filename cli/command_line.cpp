@@ -109,6 +109,20 @@ std::optional<std::chrono::milliseconds> Timeout(const QCommandLineParser& parse
     return std::chrono::milliseconds(qMax<qint64>(1, qRound64(*seconds * 1000)));
 }
 
+std::variant<std::chrono::milliseconds, ExitStatus> ParseLinkCommand(QCommandLineParser& parser,
+                                                                     const Options& options,
+                                                                     const QStringList& arguments,
+                                                                     bool takesOperands) {
+    if (const auto status = Parse(parser, options, arguments, takesOperands)) {
+        return *status;
+    }
+    tune_history::Keep(parser, options);
+    if (const auto timeout = Timeout(parser, options)) {
+        return *timeout;
+    }
+    return kBadInput;
+}
+
 std::optional<ExitStatus> OpenSession(const QCommandLineParser& parser, const Options& options,
                                       ControllerSession& session) {
     if (parser.isSet(options.log) && !session.logTo(parser.value(options.log))) {

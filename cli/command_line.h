@@ -47,6 +47,13 @@ std::optional<QString> Port(const QCommandLineParser& parser, const Options& opt
 std::optional<std::chrono::milliseconds> Timeout(const QCommandLineParser& parser,
                                                  const Options& options);
 
+// Parses a command that talks to the controller (read, write, diff) as Parse does, then takes
+// --no-history and --timeout. The timeout, or the status to exit with once the fault is said.
+std::variant<std::chrono::milliseconds, ExitStatus> ParseLinkCommand(QCommandLineParser& parser,
+                                                                     const Options& options,
+                                                                     const QStringList& arguments,
+                                                                     bool takesOperands);
+
 // Starts `session` as the options ask: the wire log of --log, then the port of --port (or the
 // lowest that can be opened). Nothing when the session is open; else the status to exit with,
 // once the fault is said.

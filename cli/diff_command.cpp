@@ -4,7 +4,6 @@
 #include "commands.h"
 #include "console.h"
 #include "settings_source.h"
-#include "tune_history.h"
 
 namespace {
 
@@ -25,14 +24,11 @@ int RunDiff(const QStringList& arguments) {
     QCommandLineParser parser;
     const command_line::Options options;
     parser.addOptions({options.port, options.timeout, options.log, options.noHistory});
-    if (const auto status = command_line::Parse(parser, options, arguments, true)) {
+    const auto parsed = command_line::ParseLinkCommand(parser, options, arguments, true);
+    if (const auto* status = std::get_if<ExitStatus>(&parsed)) {
         return *status;
     }
-    tune_history::Keep(parser, options);
-    const auto timeout = command_line::Timeout(parser, options);
-    if (!timeout) {
-        return kBadInput;
-    }
+    const auto timeout = std::get<std::chrono::milliseconds>(parsed);
     const QStringList sources = parser.positionalArguments();
     if (sources.size() != 2) {
         console::say(QStringLiteral("diff compares two sources: FILE, -, @N, @before-last-save "
@@ -59,7 +55,7 @@ int RunDiff(const QStringList& arguments) {
         tunes[i] = read.patch;
     }
     if (sources.contains(kController)) {
-        const auto read = command_line::ReadController(parser, options, *timeout);
+        const auto read = command_line::ReadController(parser, options, timeout);
         if (const auto* status = std::get_if<ExitStatus>(&read)) {
             return *status;
         }

@@ -3,22 +3,18 @@
 #include "commands.h"
 #include "console.h"
 #include "settings_file.h"
-#include "tune_history.h"
 
 int RunRead(const QStringList& arguments) {
     QCommandLineParser parser;
     const command_line::Options options;
     parser.addOptions(
         {options.json, options.port, options.timeout, options.log, options.noHistory});
-    if (const auto status = command_line::Parse(parser, options, arguments, false)) {
+    const auto parsed = command_line::ParseLinkCommand(parser, options, arguments, false);
+    if (const auto* status = std::get_if<ExitStatus>(&parsed)) {
         return *status;
     }
-    tune_history::Keep(parser, options);
-    const auto timeout = command_line::Timeout(parser, options);
-    if (!timeout) {
-        return kBadInput;
-    }
-    const auto read = command_line::ReadController(parser, options, *timeout);
+    const auto timeout = std::get<std::chrono::milliseconds>(parsed);
+    const auto read = command_line::ReadController(parser, options, timeout);
     if (const auto* status = std::get_if<ExitStatus>(&read)) {
         return *status;
     }

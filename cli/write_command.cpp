@@ -53,14 +53,11 @@ int RunWrite(const QStringList& arguments) {
     const command_line::Options options;
     parser.addOptions(
         {options.port, options.timeout, options.verify, options.log, options.noHistory});
-    if (const auto status = command_line::Parse(parser, options, arguments, true)) {
+    const auto parsed = command_line::ParseLinkCommand(parser, options, arguments, true);
+    if (const auto* status = std::get_if<ExitStatus>(&parsed)) {
         return *status;
     }
-    tune_history::Keep(parser, options);
-    const auto timeout = command_line::Timeout(parser, options);
-    if (!timeout) {
-        return kBadInput;
-    }
+    const auto timeout = std::get<std::chrono::milliseconds>(parsed);
     if (parser.positionalArguments().isEmpty()) {
         console::say(QStringLiteral("write needs settings: FILE, - or KEY=VALUE (see qtrvctl "
                                     "--help)."));
@@ -76,9 +73,9 @@ int RunWrite(const QStringList& arguments) {
     if (const auto status = command_line::OpenSession(parser, options, session)) {
         return *status;
     }
-    const ControllerSession::Answer answer = session.requestReport(*timeout);
+    const ControllerSession::Answer answer = session.requestReport(timeout);
     if (answer.outcome != ControllerSession::Outcome::Report) {
-        return session.Explain(answer, *timeout);
+        return session.Explain(answer, timeout);
     }
     // A setting the user did not give goes out as the controller holds it, or nothing goes out.
     if (const QStringList changes = tunes::DescribeSaveChanges(answer.report, patch->given);
@@ -107,9 +104,9 @@ int RunWrite(const QStringList& arguments) {
     }
     tune_history::Record(session, history::Kind::Saved, *sent, answer.settings);
     if (parser.isSet(options.verify)) {
-        const ControllerSession::Answer check = session.requestReport(*timeout);
+        const ControllerSession::Answer check = session.requestReport(timeout);
         if (check.outcome != ControllerSession::Outcome::Report) {
-            return session.Explain(check, *timeout, true);
+            return session.Explain(check, timeout, true);
         }
         tune_history::Record(session, history::Kind::ReadBack, check.settings);
         if (const QString differences = describeDifferences(*sent, check.settings);

@@ -72,32 +72,31 @@ class SerialLink : public QObject {
     void onComm();
 
   private:
-#ifdef Q_OS_WIN
-    // Windows: windows_serial_link.cpp, on the Win32 serial API.
-    void bytesArrived(const QByteArray& bytes);
+    // The device the next open means: the typed path, or the catalogue's entry for the port
+    // number (serial_link_target.cpp, shared by both platforms).
+    std::optional<PortDevice> chosenDevice() const;
+    // The port number the wire log names, none for a typed path.
+    std::optional<int> chosenPortNumber() const;
     void notify(CommEvent event);
     void logClosed(const QString& how);
 
     PortCatalogue m_catalogue;
+#ifdef Q_OS_WIN
+    // Windows: windows_serial_link.cpp, on the Win32 serial API.
+    void bytesArrived(const QByteArray& bytes);
+
     WindowsSerialPort m_port;
-    qint16 m_portNumber = 1;
-    QString m_devicePath; // set: open this device, not port m_portNumber
-    LineSettings m_line;
-    int m_inputLen = 0;
-    int m_threshold = 0;
-    CommEvent m_event = CommEvent::None;
-    WireLog* m_log = nullptr;
 #else
     OpenResult notOpened(const QString& device, std::optional<int> portNumber,
                          const QString& reason);
     void dataArrived();
     void portError(QSerialPort::SerialPortError error);
-    void notify(CommEvent event);
     void logSent();
-    void logClosed(const QString& how);
 
-    PortCatalogue m_catalogue;
     QSerialPort m_port;
+    qint64 m_receivedLogged = 0; // bytes waiting in the port that the log has seen
+    QByteArray m_sentUnlogged;   // bytes queued that the system has not taken yet
+#endif
     qint16 m_portNumber = 1;
     QString m_devicePath; // set: open this device, not port m_portNumber
     LineSettings m_line;
@@ -105,7 +104,4 @@ class SerialLink : public QObject {
     int m_threshold = 0;
     CommEvent m_event = CommEvent::None;
     WireLog* m_log = nullptr;
-    qint64 m_receivedLogged = 0; // bytes waiting in the port that the log has seen
-    QByteArray m_sentUnlogged;   // bytes queued that the system has not taken yet
-#endif
 };

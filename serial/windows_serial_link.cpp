@@ -35,40 +35,15 @@ SerialLink::SerialLink(PortCatalogue catalogue, QObject* parent)
     });
 }
 
-SerialLink::~SerialLink() {
-    close();
-}
-
-void SerialLink::setCommPort(qint16 portNumber) {
-    m_portNumber = portNumber;
-    m_devicePath.clear();
-}
-
-void SerialLink::setDevicePath(const QString& path) {
-    m_devicePath = path;
-}
-
-bool SerialLink::setSettings(const QString& settings) {
-    const std::optional<LineSettings> parsed = ParseLineSettings(settings);
-    if (!parsed) {
-        return false;
-    }
-    m_line = *parsed;
-    return true;
-}
-
 SerialLink::OpenResult SerialLink::open() {
     if (m_port.isOpen()) {
         return {false, QStringLiteral("it is open already")};
     }
-    const auto device = m_devicePath.isEmpty()
-                            ? m_catalogue.device(m_portNumber)
-                            : std::optional(PortDevice{m_devicePath, QStringLiteral("typed path")});
+    const auto device = chosenDevice();
     if (!device) {
         return {false, QStringLiteral("no device has that number")};
     }
-    const std::optional<int> portNumber =
-        m_devicePath.isEmpty() ? std::optional<int>(m_portNumber) : std::nullopt;
+    const std::optional<int> portNumber = chosenPortNumber();
     const WindowsSerialPort::OpenError error = m_port.open(device->path, m_line);
     if (error != WindowsSerialPort::OpenError::None) {
         const QString reason = openFailureReason(device->path, error);
