@@ -57,9 +57,6 @@ class ControllerSession : public QObject {
     ExitStatus Explain(const Answer& answer, std::chrono::milliseconds timeout,
                        bool afterSave = false) const;
 
-    // The conversation itself, for whoever wants to hear of its reports and saves.
-    ControllerConversation& conversation() { return m_conversation; }
-
     // How messages name the port with its device: "3 (/dev/ttyUSB0)" or the device path.
     QString portName() const { return m_conversation.portDescription(); }
     // The link, for the tune history's name of its device.

@@ -58,11 +58,7 @@ bool ControllerConversation::requestReport() {
 }
 
 bool ControllerConversation::sendSave(const std::string& command) {
-    if (!send(command)) {
-        return false;
-    }
-    emit saveSent(QByteArray::fromStdString(command));
-    return true;
+    return send(command);
 }
 
 bool ControllerConversation::send(const std::string& command) {

@@ -89,8 +89,6 @@ class ControllerConversation : public QObject {
     void unreadableReceived(const QByteArray& line);
     // The link went down; the port is closed.
     void linkLost();
-    // A save command went out to the port.
-    void saveSent(const QByteArray& command);
 
   private:
     void commEvent();
