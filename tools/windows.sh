@@ -34,25 +34,10 @@ install_packages() {
 qt_version= # Debian's version of qt6-base, known once the packages are in
 gcc_version() { x86_64-w64-mingw32-g++-posix -dumpversion | cut -d- -f1; }
 
-# Fetches Debian's source of Qt base, the same version as the host tools, into $1. The source
-# entries mirror the machine's own package sources and live only as long as the download.
-fetch_qt_source() {
-    local dir=$1 sources=/etc/apt/sources.list.d/qtrv-qt6-base-src.sources
-    local list=/etc/apt/sources.list.d/qtrv-qt6-base-src.list f
-    for f in /etc/apt/sources.list.d/*.sources; do
-        [[ -f $f && $f != "$sources" ]] || continue
-        sed -E 's/^Types:.*/Types: deb-src/' "$f"
-        echo
-    done | "${sudo[@]}" tee "$sources" >/dev/null
-    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
-        sed -nE 's/^deb[[:space:]]+/deb-src /p' | "${sudo[@]}" tee "$list" >/dev/null
-    local ok=0
-    "${sudo[@]}" apt-get update -qq &&
-        (cd "$dir" && apt-get source -qq --only-source "qt6-base=$qt_version" >/dev/null) && ok=1
-    "${sudo[@]}" rm -f "$sources" "$list"
-    "${sudo[@]}" apt-get update -qq || true
-    ((ok)) || { echo "could not fetch the source of qt6-base $qt_version" >&2; return 1; }
-}
+# Debian's source of Qt base, the same version as the host tools.
+# shellcheck source=tools/debian_source.sh
+source "$root/tools/debian_source.sh"
+fetch_qt_source() { debian_source qt6-base "$qt_version" "$1"; }
 
 # Prints the folder of Qt for Windows, building it first when it is not complete.
 ensure_qt() {
