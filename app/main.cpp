@@ -5,6 +5,7 @@
 #include "command_line.h"
 #ifndef _WIN32
 #include "display_check.h"
+#include "own_title_bar.h"
 #endif
 #include "qtrv.h"
 #include "startup_warmup.h"
@@ -43,6 +44,8 @@ int main(int argc, char* argv[]) {
     warmup.finish();
 #ifdef Q_OS_WIN
     AddBundledFonts();
+#else
+    UseOwnTitleBar();
 #endif
     QTRV window(PortCatalogue::discover());
     window.tuneHistory().setKept(!commandLine.noHistory);

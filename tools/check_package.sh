@@ -2,8 +2,9 @@
 # Checks a built Debian package: Debian's checker (lintian) finds no error or warning; it holds
 # the programs, their manual pages, the copyright file and changelog, the desktop entry, icons
 # and metainfo; its dependencies are there and satisfied here, and it recommends qt6-wayland;
-# the programs are hardened and stripped; and the unpacked programs answer on the command line
-# and start.
+# the programs and the Wayland title bar are hardened and stripped, the title bar where the
+# window looks for it and tied to the Qt release it was built with; and the unpacked programs
+# answer on the command line and start.
 # Usage: tools/check_package.sh PACKAGE.deb
 set -euo pipefail
 deb=$1
@@ -53,11 +54,26 @@ for program in "$root"/usr/bin/*; do
 done
 echo "programs: manual pages, hardened, stripped, no RPATH"
 
+# The window loads its Wayland title bar from bin/../lib/qtrv/plugins.
+plugin=$root/usr/lib/qtrv/plugins/wayland-decoration-client/libqtrv_wayland_title_bar.so
+[[ -s $plugin ]] || fail "missing from the package: the Wayland title bar (${plugin#"$root"/})"
+readelf -lW "$plugin" | grep -q GNU_RELRO || fail "the title bar: no read-only relocations"
+readelf -d "$plugin" | grep -q 'Flags: .*NOW' || fail "the title bar: not bound at start"
+grep -q '__stack_chk_fail' <(readelf --dyn-syms -W "$plugin") || fail "the title bar: no stack protector"
+! readelf -SW "$plugin" | grep -qE '\.symtab|\.debug' || fail "the title bar: not stripped"
+echo "the Wayland title bar: in place, hardened, stripped"
+
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
 for p in libqt6widgets6 libqt6serialport6 fonts-liberation fonts-dancingscript; do
     grep -q "$p" <<<"$depends" || fail "dependency missing: $p"
 done
+# The title bar holds only within the Qt Wayland release it was built with.
+qt_wayland=$(dpkg-query -W -f='${Version}' libqt6waylandclient6)
+qt_wayland=${qt_wayland%%-*}
+grep -qF "libqt6waylandclient6 (>= $qt_wayland)" <<<"$depends" &&
+    grep -qF "libqt6waylandclient6 (<< ${qt_wayland%.*}." <<<"$depends" ||
+    fail "the dependency on Qt Wayland $qt_wayland is not held to that release"
 dpkg --dry-run -i "$deb" >/dev/null
 # Qt's Wayland platform is recommended, so a Wayland session without XWayland opens the window.
 recommends=$(dpkg-deb -f "$deb" Recommends)

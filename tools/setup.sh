@@ -12,6 +12,7 @@ run_packages=(
     cmake ninja-build g++
     qt6-base-dev qt6-serialport-dev qt6-qpa-plugins qt6-wayland libfontconfig-dev
     fonts-liberation fonts-dancingscript
+    qt6-wayland-dev qt6-base-private-dev dpkg-dev # the window's own Wayland title bar
 )
 package_packages=(
     dpkg-dev file lintian
@@ -22,6 +23,7 @@ test_packages=(
     xvfb xauth x11-utils libxcb1-dev
     python3-pyatspi at-spi2-core dbus-x11 dbus-bin dbus-daemon
     g++-mingw-w64-x86-64-posix
+    weston
 )
 
 case "$purpose" in
@@ -50,3 +52,8 @@ if ((${#missing[@]})); then
     "${sudo[@]}" apt-get update -qq
     "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+# The Wayland title bar is built against two Qt Wayland headers that Debian ships only in its
+# source; they are fetched once. Without them the programs build with Qt's title bar instead.
+"$(dirname "$0")/wayland_headers.sh" >/dev/null ||
+    echo "warning: building without the window's own Wayland title bar (Qt's is used)" >&2

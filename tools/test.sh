@@ -74,7 +74,7 @@ suite() {
 }
 
 code_style() {
-    find "$root"/{protocol,serial,tunes,app,cli,sim,tests,bench,fuzz} \( -name '*.cpp' -o -name '*.h' \) \
+    find "$root"/{protocol,serial,tunes,history,titlebar,app,cli,sim,tests,bench,fuzz} \( -name '*.cpp' -o -name '*.h' \) \
         -exec clang-format --dry-run --Werror {} + && echo "clang-format: clean"
 }
 
@@ -125,13 +125,14 @@ fuzzing() {
 
 stage "set-up" "$root/tools/setup.sh" test
 stage "code style" code_style
-build "release build, warnings as errors" "$out/release" -DQTRV_WERROR=ON
+build "release build, warnings as errors" "$out/release" -DQTRV_WERROR=ON \
+    -DQTRV_REQUIRE_WAYLAND_TITLE_BAR=ON
 suite "release suite" "$out/release" 600
 stage "the Debian package: lintian, contents, the unpacked programs" package_check
 stage "the Windows programs, built with Qt for Windows and run under wine" \
     "$root/tools/test_windows.sh" "$out/release"
 CXX=clang++ build "sanitizer build (address, undefined)" "$out/sanitize" -DQTRV_WERROR=ON \
-    -DQTRV_SANITIZE=ON
+    -DQTRV_SANITIZE=ON -DQTRV_REQUIRE_WAYLAND_TITLE_BAR=ON
 suite "sanitizer suite" "$out/sanitize" 900 "${sanitizer_env[@]}"
 stage "the leak check still finds a leak" leak_check_bites
 stage "fuzzing the protocol for ${fuzz_seconds} s" fuzzing

@@ -1,0 +1,202 @@
+// qtrv on a Wayland compositor that leaves the title bar to the program (weston, headless):
+// the real program is started, the screen is read back, and the right-hand end of its title bar
+// must be ours, pixel for pixel: close, minimise beside it, and no maximise button. The same
+// check against Qt's default title bar shows that it tells the two apart.
+#include "title_bar.h"
+#include "window_driver.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+constexpr char kSocket[] = "qtrv-title-bar-test";
+constexpr int kStripWidth = 90; // border, close, minimise and the place a third button would take
+
+// The right-hand end of the main window's title bar as TitleBar paints it, active or not.
+QList<QImage> expectedStrips() {
+    WindowDriver driver;
+    const QWindow* shown = driver.window().windowHandle();
+    TitleBar::Window described;
+    described.title = shown->title();
+    described.flags = shown->flags();
+    described.resizable = shown->minimumSize() != shown->maximumSize();
+    QList<QImage> strips;
+    for (const bool active : {true, false}) {
+        described.active = active;
+        const QSize surface(400, 100);
+        QImage image(surface, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        TitleBar::paint(painter, described, surface);
+        painter.end();
+        strips << image
+                      .copy(surface.width() - kStripWidth, 0, kStripWidth,
+                            TitleBar::margins().top())
+                      .convertToFormat(QImage::Format_RGB32);
+    }
+    return strips;
+}
+
+bool contains(const QImage& screen, const QImage& strip) {
+    const int w = strip.width();
+    const int h = strip.height();
+    const qsizetype rowBytes = qsizetype(w) * 4;
+    for (int y = 0; y + h <= screen.height(); ++y) {
+        for (int x = 0; x + w <= screen.width(); ++x) {
+            int row = 0;
+            while (row < h && std::memcmp(screen.constScanLine(y + row) + qsizetype(x) * 4,
+                                          strip.constScanLine(row), rowBytes) == 0) {
+                ++row;
+            }
+            if (row == h) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class TestWaylandTitleBar : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void titleBarOnScreen_data();
+    void titleBarOnScreen();
+
+  private:
+    QProcessEnvironment waylandEnvironment() const;
+    QImage screenshot();
+
+    QTemporaryDir m_runtime; // the compositor's socket
+    QTemporaryDir m_shots;
+    QProcess m_weston;
+    QList<QImage> m_strips;
+};
+
+QProcessEnvironment TestWaylandTitleBar::waylandEnvironment() const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("QT_QPA_PLATFORM");
+    environment.insert("XDG_RUNTIME_DIR", m_runtime.path());
+    environment.insert("WAYLAND_DISPLAY", kSocket);
+    return environment;
+}
+
+QImage TestWaylandTitleBar::screenshot() {
+    QProcess shooter;
+    shooter.setProcessEnvironment(waylandEnvironment());
+    shooter.setWorkingDirectory(m_shots.path());
+    shooter.start(QStandardPaths::findExecutable("weston-screenshooter"), {});
+    if (!shooter.waitForFinished(10000) || shooter.exitCode() != 0) {
+        qWarning() << "weston-screenshooter:" << shooter.readAllStandardError();
+        return {};
+    }
+    QDir shots(m_shots.path());
+    QImage image;
+    for (const QString& name : shots.entryList({"*.png"}, QDir::Files)) {
+        image = QImage(shots.filePath(name));
+        shots.remove(name);
+    }
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+void TestWaylandTitleBar::initTestCase() {
+    const QString weston = QStandardPaths::findExecutable("weston");
+    QVERIFY2(!weston.isEmpty() && !QStandardPaths::findExecutable("weston-screenshooter").isEmpty(),
+             "weston and weston-screenshooter are needed (tools/setup.sh test installs them)");
+    QVERIFY(m_runtime.isValid() && m_shots.isValid());
+    QVERIFY(QFile::setPermissions(m_runtime.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    m_weston.setProcessEnvironment(waylandEnvironment());
+    m_weston.setProcessChannelMode(QProcess::MergedChannels);
+    // --debug lets weston-screenshooter read the screen.
+    m_weston.start(weston, {"--backend=headless-backend.so", "--use-pixman", "--no-config",
+                            "--debug", "--idle-time=0", "--width=1024", "--height=768",
+                            QStringLiteral("--socket=%1").arg(kSocket)});
+    QVERIFY(m_weston.waitForStarted());
+    QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(m_runtime.filePath(kSocket)),
+                              qPrintable(m_weston.readAll()), 10000);
+    m_strips = expectedStrips();
+}
+
+void TestWaylandTitleBar::cleanupTestCase() {
+    m_weston.terminate();
+    m_weston.waitForFinished(5000);
+}
+
+void TestWaylandTitleBar::titleBarOnScreen_data() {
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<QString>("decoration"); // QT_WAYLAND_DECORATION; empty: the program's choice
+    QTest::addColumn<bool>("ours");
+    QTest::newRow("ours") << "1"
+                          << "" << true;
+    QTest::newRow("ours, scaled by 2") << "2"
+                                       << "" << true;
+    QTest::newRow("ours, scaled by 1.5") << "1.5"
+                                         << "" << true;
+    QTest::newRow("Qt's default, asked for by name") << "1"
+                                                     << "bradient" << false;
+}
+
+void TestWaylandTitleBar::titleBarOnScreen() {
+    QFETCH(QString, scale);
+    QFETCH(QString, decoration);
+    QFETCH(bool, ours);
+    const QImage before = screenshot();
+    QVERIFY(!before.isNull());
+    QProcess qtrv;
+    QProcessEnvironment environment = waylandEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "wayland");
+    environment.insert("QT_SCALE_FACTOR", scale);
+    environment.remove("QT_WAYLAND_DECORATION");
+    if (!decoration.isEmpty()) {
+        environment.insert("QT_WAYLAND_DECORATION", decoration);
+    }
+    qtrv.setProcessEnvironment(environment);
+    qtrv.setProcessChannelMode(QProcess::ForwardedChannels);
+    qtrv.start(QTRV_PATH, {});
+    QVERIFY(qtrv.waitForStarted());
+    const auto stop = qScopeGuard([&] {
+        qtrv.terminate();
+        qtrv.waitForFinished(5000);
+    });
+    const auto ourTitleBar = [&](const QImage& screen) {
+        return std::any_of(m_strips.begin(), m_strips.end(),
+                           [&](const QImage& strip) { return contains(screen, strip); });
+    };
+    // Below weston's panel, which shows the time.
+    const auto windowShown = [&](const QImage& screen) {
+        return screen.copy(0, 40, screen.width(), screen.height() - 40) !=
+               before.copy(0, 40, before.width(), before.height() - 40);
+    };
+    QImage screen;
+    QDeadlineTimer deadline(20000);
+    do {
+        QTest::qWait(200);
+        screen = screenshot();
+        QCOMPARE(qtrv.state(), QProcess::Running);
+    } while (!deadline.hasExpired() && !(ours ? ourTitleBar(screen) : windowShown(screen)));
+    if (!ours) {
+        QVERIFY2(windowShown(screen), "the window never showed");
+        QTest::qWait(1000); // drawn whole
+        screen = screenshot();
+    }
+    const QString saved = QDir::temp().filePath(
+        QStringLiteral("qtrv-wayland-%1.png").arg(QTest::currentDataTag()).replace(' ', '-'));
+    screen.save(saved);
+    QVERIFY2(ourTitleBar(screen) == ours, qPrintable("the screen is in " + saved));
+}
+
+QTEST_MAIN(TestWaylandTitleBar)
+#include "test_wayland_title_bar.moc"
