@@ -160,6 +160,11 @@ void TestWaylandTitleBar::titleBarOnScreen() {
     environment.insert("QT_QPA_PLATFORM", "wayland");
     environment.insert("QT_SCALE_FACTOR", scale);
     environment.remove("QT_WAYLAND_DECORATION");
+    // Qt's Wayland platform leaves a few of libwayland's objects at exit, with its own title bar
+    // as with ours; the sanitizer run would print them for every row.
+    if (environment.contains("ASAN_OPTIONS")) {
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
+    }
     if (!decoration.isEmpty()) {
         environment.insert("QT_WAYLAND_DECORATION", decoration);
     }

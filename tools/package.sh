@@ -13,9 +13,6 @@ targets=(qtrv qtrv-sim qtrv_package_docs)
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQTRV_WERROR=OFF \
     -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
     >"$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; exit 1; }
-# The Wayland title bar, where it could be configured.
-grep -q '^qtrv_wayland_title_bar:' <(ninja -C "$dir" -t targets all 2>/dev/null) &&
-    targets+=(qtrv_wayland_title_bar)
 cmake --build "$dir" --parallel "$(nproc)" --target "${targets[@]}"
 rm -f "$dir"/qtrv_*.deb
 (cd "$dir" && cpack) >"$dir.cpack.log" 2>&1 || { cat "$dir.cpack.log"; exit 1; }
