@@ -22,12 +22,7 @@ constexpr Qt::WindowFlags kEveryButton = Qt::Window | Qt::WindowTitleHint |
 // The main window as it really describes itself.
 TitleBar::Window mainWindow() {
     WindowDriver driver;
-    const QWindow* shown = driver.window().windowHandle();
-    TitleBar::Window described;
-    described.title = shown->title();
-    described.flags = shown->flags();
-    described.resizable = shown->minimumSize() != shown->maximumSize();
-    return described;
+    return TitleBar::describe(*driver.window().windowHandle());
 }
 
 TitleBar::Window window(Qt::WindowFlags flags, bool resizable) {

@@ -23,11 +23,7 @@ constexpr int kStripWidth = 90; // border, close, minimise and the place a third
 // The right-hand end of the main window's title bar as TitleBar paints it, active or not.
 QList<QImage> expectedStrips() {
     WindowDriver driver;
-    const QWindow* shown = driver.window().windowHandle();
-    TitleBar::Window described;
-    described.title = shown->title();
-    described.flags = shown->flags();
-    described.resizable = shown->minimumSize() != shown->maximumSize();
+    TitleBar::Window described = TitleBar::describe(*driver.window().windowHandle());
     QList<QImage> strips;
     for (const bool active : {true, false}) {
         described.active = active;

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
+#include <QWindow>
 
 namespace {
 
@@ -57,6 +58,17 @@ void paintButton(QPainter& painter, TitleBar::Button button, QRectF square, bool
 }
 
 } // namespace
+
+TitleBar::Window TitleBar::describe(const QWindow& window) {
+    Window described;
+    described.title = window.title();
+    described.icon = window.icon();
+    described.flags = window.flags();
+    described.resizable = window.minimumSize() != window.maximumSize();
+    described.maximized = window.windowStates() & Qt::WindowMaximized;
+    described.active = window.isActive();
+    return described;
+}
 
 QMargins TitleBar::margins() {
     return {kBorder, kTitleHeight, kBorder, kBorder};

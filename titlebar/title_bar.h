@@ -9,6 +9,7 @@
 #include <QString>
 
 class QPainter;
+class QWindow;
 
 // The title bar and border the window draws around itself where the desktop leaves that to the
 // program (Wayland compositors without server-side decorations, such as GNOME's and weston).
@@ -36,6 +37,8 @@ class TitleBar {
         bool maximized = false;
         bool active = true;
     };
+
+    static Window describe(const QWindow& window);
 
     static QMargins margins();
     static QList<Button> buttons(const Window& window);

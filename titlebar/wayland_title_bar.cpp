@@ -91,17 +91,7 @@ class WaylandTitleBar : public QWaylandAbstractDecoration {
     }
 
   private:
-    TitleBar::Window described() const {
-        const QWindow* shown = window();
-        TitleBar::Window described;
-        described.title = shown->title();
-        described.icon = shown->icon();
-        described.flags = shown->flags();
-        described.resizable = shown->minimumSize() != shown->maximumSize();
-        described.maximized = shown->windowStates() & Qt::WindowMaximized;
-        described.active = shown->isActive();
-        return described;
-    }
+    TitleBar::Window described() const { return TitleBar::describe(*window()); }
 
     // In the surface's own pixels, as the pointer positions are: the platform window's size
     // (the window's, times any scale factor Qt applies) with the frame around it.
