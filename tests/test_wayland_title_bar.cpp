@@ -78,6 +78,7 @@ class TestWaylandTitleBar : public QObject {
     QTemporaryDir m_shots;
     QProcess m_weston;
     QList<QImage> m_strips;
+    QImage m_desktop; // the screen with no window on it
 };
 
 QProcessEnvironment TestWaylandTitleBar::waylandEnvironment() const {
@@ -124,6 +125,8 @@ void TestWaylandTitleBar::initTestCase() {
     QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(m_runtime.filePath(kSocket)),
                               qPrintable(m_weston.readAll()), 10000);
     m_strips = expectedStrips();
+    m_desktop = screenshot();
+    QVERIFY(!m_desktop.isNull());
 }
 
 void TestWaylandTitleBar::cleanupTestCase() {
@@ -149,8 +152,6 @@ void TestWaylandTitleBar::titleBarOnScreen() {
     QFETCH(QString, scale);
     QFETCH(QString, decoration);
     QFETCH(bool, ours);
-    const QImage before = screenshot();
-    QVERIFY(!before.isNull());
     QProcess qtrv;
     QProcessEnvironment environment = waylandEnvironment();
     environment.insert("QT_QPA_PLATFORM", "wayland");
@@ -179,7 +180,7 @@ void TestWaylandTitleBar::titleBarOnScreen() {
     // Below weston's panel, which shows the time.
     const auto windowShown = [&](const QImage& screen) {
         return screen.copy(0, 40, screen.width(), screen.height() - 40) !=
-               before.copy(0, 40, before.width(), before.height() - 40);
+               m_desktop.copy(0, 40, m_desktop.width(), m_desktop.height() - 40);
     };
     QImage screen;
     QDeadlineTimer deadline(20000);
