@@ -176,6 +176,8 @@ class QTRV : public QWidget {
     // The six box texts as Save reads them, limits written back; on a box that holds no number,
     // `refusal` (with %1 for the box's caption) goes to the status line and the result is empty.
     std::optional<BoxTexts> limitedBoxTexts(const QString& refusal);
+    // An action of the window's context menu, its shortcut shown there.
+    QAction* menuAction(const QString& text, const QKeySequence& shortcut = {});
     void createSettingsActions();
 
     // The six boxes in the order Save reads them and the save command carries them.

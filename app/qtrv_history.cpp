@@ -4,6 +4,7 @@
 #include "qtrv.h"
 
 #include "box_texts.h"
+#include "controller_conversation.h"
 #include "device_name.h"
 #include "history_dialog.h"
 #include "port_text.h"
@@ -27,14 +28,6 @@ QSettings windowSettings() {
     return QSettings(QStringLiteral("qtrv"), QStringLiteral("qtrv"));
 }
 
-QAction* historyAction(QWidget* window, const QString& text, const QKeySequence& shortcut = {}) {
-    auto* action = new QAction(text, window);
-    action->setShortcut(shortcut);
-    action->setShortcutVisibleInContextMenu(true);
-    window->addAction(action);
-    return action;
-}
-
 // The switches as their captions name them.
 QString switchWords(int index, const TuningParameters& settings) {
     switch (index) {
@@ -53,11 +46,10 @@ const QString kSwitchCaptions[] = {QStringLiteral("TPS"), QStringLiteral("Ebrake
 } // namespace
 
 void QTRV::createHistoryActions() {
-    aHistory =
-        historyAction(this, QStringLiteral("Tune history..."), QKeySequence(Qt::CTRL | Qt::Key_H));
-    aUndoSave = historyAction(this, QStringLiteral("Undo last save"));
+    aHistory = menuAction(QStringLiteral("Tune history..."), QKeySequence(Qt::CTRL | Qt::Key_H));
+    aUndoSave = menuAction(QStringLiteral("Undo last save"));
     aUndoSave->setEnabled(false);
-    aReadBack = historyAction(this, QStringLiteral("Read back after Save"));
+    aReadBack = menuAction(QStringLiteral("Read back after Save"));
     aReadBack->setCheckable(true);
     aReadBack->setChecked(windowSettings().value(kReadBackKey, false).toBool());
     connect(aHistory, &QAction::triggered, this, &QTRV::showHistory);
@@ -101,7 +93,7 @@ QString QTRV::linkDevice() {
 
 void QTRV::recordTakenIn() {
     const QString device = linkDevice();
-    const int port = MSComm1->devicePath().isEmpty() ? MSComm1->commPort() : 0;
+    const int port = MSComm1->chosenPortNumber().value_or(0);
     const TuningParameters held = m_parameters;
     if (m_readBackSent && m_readBackAnswer->isActive()) {
         m_readBackAnswer->stop();
@@ -138,7 +130,7 @@ void QTRV::recordSaved(const std::string& command) {
         return;
     }
     const TuningParameters before = m_held.value_or(*sent);
-    const int port = MSComm1->devicePath().isEmpty() ? MSComm1->commPort() : 0;
+    const int port = MSComm1->chosenPortNumber().value_or(0);
     recordLater([=, this, device = linkDevice(), sent = *sent] {
         return m_history.recordSave(device, port, sent, before);
     });
@@ -157,8 +149,9 @@ void QTRV::sendReadBack() {
     if (!m_readBackSent || !MSComm1->isOpen()) {
         return;
     }
-    // A request the port does not take shows as a lost link, through MSComm1_OnComm.
-    if (MSComm1->output(QByteArray::fromStdString(ReadRequest()))) {
+    // Asked as Connect asks: what waited before the request is never its answer. A request the
+    // port does not take shows as a lost link, through MSComm1_OnComm.
+    if (m_conversation->requestReport()) {
         m_readBackAnswer->start();
     }
 }
@@ -231,9 +224,7 @@ void QTRV::showHistory() {
     if (dialog.exec() != QDialog::Accepted || !dialog.chosen() || !bDef->isEnabled()) {
         return;
     }
-    tunes::SettingsPatch patch{*dialog.chosen(), {}};
-    patch.given.set();
-    showLoadedSettings(patch);
+    showLoadedSettings(tunes::SettingsPatch::whole(*dialog.chosen()));
     tStatus->setText(QStringLiteral("Settings loaded from the history, save required."));
 }
 
@@ -241,9 +232,7 @@ bool QTRV::undoLastSave() {
     if (!m_beforeLastSave) {
         return false;
     }
-    tunes::SettingsPatch patch{*m_beforeLastSave, {}};
-    patch.given.set();
-    showLoadedSettings(patch);
+    showLoadedSettings(tunes::SettingsPatch::whole(*m_beforeLastSave));
     const QString changes = describeUnsent().replace(QLatin1Char('\n'), QStringLiteral("; "));
     tStatus->setText(changes.isEmpty()
                          ? QStringLiteral("Undo: QTRV already holds the settings from before the "

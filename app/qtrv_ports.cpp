@@ -53,11 +53,8 @@ QList<qint16> QTRV::fillPortList() {
     // The open port is held by this program, so the probe would call it busy: it stays listed
     // and is left alone.
     QString openDevice;
-    if (MSComm1->isOpen()) {
-        const auto device = catalogue.device(MSComm1->commPort());
-        openDevice = !MSComm1->devicePath().isEmpty() ? MSComm1->devicePath()
-                     : device                         ? device->path
-                                                      : QString();
+    if (const auto device = MSComm1->chosenDevice(); device && MSComm1->isOpen()) {
+        openDevice = device->path;
     }
     const QList<qint16> listed = comfunct::ListedPorts(catalogue, openDevice);
     pCPort->clear();

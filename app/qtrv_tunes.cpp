@@ -45,20 +45,20 @@ class EnabledFollower : public QObject {
     QList<QAction*> m_followers;
 };
 
-QAction* menuAction(QWidget* window, const QString& text, const QKeySequence& shortcut) {
-    auto* action = new QAction(text, window);
+} // namespace
+
+QAction* QTRV::menuAction(const QString& text, const QKeySequence& shortcut) {
+    auto* action = new QAction(text, this);
     action->setShortcut(shortcut);
     action->setShortcutVisibleInContextMenu(true);
-    window->addAction(action);
+    addAction(action);
     return action;
 }
 
-} // namespace
-
 void QTRV::createSettingsActions() {
-    aLoadSettings = menuAction(this, QStringLiteral("Load settings file..."),
-                               QKeySequence(Qt::CTRL | Qt::Key_O));
-    aSaveSettings = menuAction(this, QStringLiteral("Save settings to file..."),
+    aLoadSettings =
+        menuAction(QStringLiteral("Load settings file..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    aSaveSettings = menuAction(QStringLiteral("Save settings to file..."),
                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     setContextMenuPolicy(Qt::ActionsContextMenu);
     new EnabledFollower(bDef, {aLoadSettings, aSaveSettings});

@@ -26,7 +26,6 @@ class StatusLine : public QLabel {
 
     // The message as given, whole; text() is what shows.
     const QString& message() const { return m_whole; }
-    bool isShortened() const { return m_shortened; }
 
   protected:
     void changeEvent(QEvent* event) override;

@@ -35,8 +35,7 @@ int RunDiff(const QStringList& arguments) {
                                     "or controller (see qtrvctl --help)."));
         return kBadInput;
     }
-    if (sources.count(QStringLiteral("-")) > 1) {
-        console::say(QStringLiteral("Standard input (-) can be given once only."));
+    if (!SettingsSources::StandardInputOnce(sources)) {
         return kBadInput;
     }
     // Files and references are read before the port is opened.
@@ -59,8 +58,8 @@ int RunDiff(const QStringList& arguments) {
         if (const auto* status = std::get_if<ExitStatus>(&read)) {
             return *status;
         }
-        tunes::SettingsPatch held{std::get<ControllerSession::Answer>(read).settings, {}};
-        held.given.set();
+        const auto held =
+            tunes::SettingsPatch::whole(std::get<ControllerSession::Answer>(read).settings);
         for (auto& tune : tunes) {
             tune = tune ? tune : held;
         }

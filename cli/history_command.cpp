@@ -77,12 +77,15 @@ int RunHistory(const QStringList& arguments) {
     qsizetype shown = 0;
     for (auto it = contents.entries.crbegin(); it != contents.entries.crend(); ++it) {
         const int reference = ++rank[it->device];
-        if ((device && it->device != *device) || (limit > 0 && shown >= limit)) {
+        if (limit > 0 && shown >= limit) {
+            break;
+        }
+        if (device && it->device != *device) {
             continue;
         }
         ++shown;
         if (parser.isSet(options.json)) {
-            array.append(QJsonDocument::fromJson(history::EntryLine(*it)).object());
+            array.append(history::EntryObject(*it));
             continue;
         }
         QString line =

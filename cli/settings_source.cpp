@@ -1,6 +1,7 @@
 #include "settings_source.h"
 
 #include "comfunct.h"
+#include "console.h"
 #include "device_name.h"
 #include "history_recorder.h"
 #include "port_selection.h"
@@ -10,6 +11,14 @@
 #include <QFile>
 
 #include <cstdio>
+
+bool SettingsSources::StandardInputOnce(const QStringList& operands) {
+    if (operands.count(QStringLiteral("-")) > 1) {
+        console::say(QStringLiteral("Standard input (-) can be given once only."));
+        return false;
+    }
+    return true;
+}
 
 tunes::PatchResult SettingsSources::read(const QString& operand) {
     if (operand == QLatin1String("-")) {
@@ -29,9 +38,7 @@ tunes::PatchResult SettingsSources::read(const QString& operand) {
     if (!resolved.settings) {
         return {std::nullopt, resolved.error};
     }
-    tunes::SettingsPatch patch{*resolved.settings, {}};
-    patch.given.set();
-    return {patch, {}};
+    return {tunes::SettingsPatch::whole(*resolved.settings), {}};
 }
 
 QString SettingsSources::Name(const QString& operand) {

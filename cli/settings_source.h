@@ -3,6 +3,7 @@
 #include "settings_file.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -17,6 +18,8 @@ class SettingsSources {
     tunes::PatchResult read(const QString& operand);
     // How messages name an operand: "standard input" for "-", else as given.
     static QString Name(const QString& operand);
+    // False, having said so, when standard input is named more than once.
+    static bool StandardInputOnce(const QStringList& operands);
 
   private:
     // The stable name of the port's device, looked up once.

@@ -25,7 +25,7 @@ void Record(const ControllerSession& session, history::Kind kind, const TuningPa
             const std::optional<TuningParameters>& before) {
     const SerialLink& link = session.link();
     const QString device = StableDeviceName(link);
-    const int port = link.devicePath().isEmpty() ? link.commPort() : 0;
+    const int port = link.chosenPortNumber().value_or(0);
     QString said;
     switch (kind) {
     case history::Kind::Read:

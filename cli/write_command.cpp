@@ -15,8 +15,7 @@ namespace {
 std::optional<tunes::SettingsPatch> readOperands(const QStringList& operands,
                                                  SettingsSources& sources) {
     tunes::SettingsPatch patch;
-    if (operands.count(QStringLiteral("-")) > 1) {
-        console::say(QStringLiteral("Standard input (-) can be given once only."));
+    if (!SettingsSources::StandardInputOnce(operands)) {
         return std::nullopt;
     }
     for (const QString& operand : operands) {

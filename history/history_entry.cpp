@@ -41,16 +41,6 @@ std::optional<TuningParameters> settingsFrom(const QJsonValue& value) {
     return settings;
 }
 
-} // namespace
-
-QString KindText(Kind kind) {
-    return kKindNames[static_cast<std::size_t>(kind)];
-}
-
-QString TimeText(const QDateTime& time) {
-    return time.toUTC().toString(Qt::ISODateWithMs);
-}
-
 QJsonObject SettingsObject(const TuningParameters& settings) {
     QJsonObject object;
     for (int i = 0; i < tunes::kSettingsCount; ++i) {
@@ -61,7 +51,17 @@ QJsonObject SettingsObject(const TuningParameters& settings) {
     return object;
 }
 
-QByteArray EntryLine(const Entry& entry) {
+} // namespace
+
+QString KindText(Kind kind) {
+    return kKindNames[static_cast<std::size_t>(kind)];
+}
+
+QString TimeText(const QDateTime& time) {
+    return time.toUTC().toString(Qt::ISODateWithMs);
+}
+
+QJsonObject EntryObject(const Entry& entry) {
     QJsonObject object{{QStringLiteral("format"), kFormat},
                        {QStringLiteral("time"), TimeText(entry.time)},
                        {QStringLiteral("program"), entry.program},
@@ -72,7 +72,11 @@ QByteArray EntryLine(const Entry& entry) {
     if (entry.before) {
         object.insert(QStringLiteral("before"), SettingsObject(*entry.before));
     }
-    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+    return object;
+}
+
+QByteArray EntryLine(const Entry& entry) {
+    return QJsonDocument(EntryObject(entry)).toJson(QJsonDocument::Compact) + '\n';
 }
 
 std::optional<Entry> ParseEntry(const QByteArray& line) {

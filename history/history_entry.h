@@ -37,11 +37,10 @@ QString TimeText(const QDateTime& time);
 // {"format":"qtrv-history","time":...,"program":...,"device":...,"port":3,"kind":"saved",
 //  "settings":{nine keys},"before":{nine keys}}
 QByteArray EntryLine(const Entry& entry);
+// The same as a JSON object.
+QJsonObject EntryObject(const Entry& entry);
 // One line (its end may be there or not). Empty when the line is damaged or not an entry:
 // every field must be there with its type, and the settings whole and within their ranges.
 std::optional<Entry> ParseEntry(const QByteArray& line);
-
-// The nine settings under the settings-file keys, as an entry holds them.
-QJsonObject SettingsObject(const TuningParameters& settings);
 
 } // namespace history

@@ -15,7 +15,6 @@ class Recorder {
 
     // --no-history: nothing is recorded.
     void setKept(bool kept) { m_kept = kept; }
-    bool isKept() const { return m_kept; }
     const QString& path() const { return m_path; }
     void setPath(const QString& path) { m_path = path; }
 

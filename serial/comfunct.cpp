@@ -2,8 +2,6 @@
 
 #include "device_check.h"
 
-#include <algorithm>
-
 namespace comfunct {
 
 bool ComPortExists(const PortCatalogue& catalogue, qint16 portNumber) {
@@ -27,7 +25,7 @@ std::optional<qint16> DefaultPort(const QList<qint16>& listed) {
     if (listed.isEmpty()) {
         return std::nullopt;
     }
-    return *std::min_element(listed.begin(), listed.end());
+    return listed.constFirst(); // listed in ascending order
 }
 
 } // namespace comfunct

@@ -57,8 +57,6 @@ class ControllerConversation : public QObject {
 
     ControllerConversation(SerialLink& link, Waking waking, QObject* parent = nullptr);
 
-    SerialLink& link() { return m_link; }
-
     // Opens the port the link points at with the line settings; nothing of an earlier link is
     // carried over.
     SerialLink::OpenResult open();

@@ -11,8 +11,7 @@ const QString kById = QStringLiteral("/dev/serial/by-id");
 
 QString StableDeviceName(const QString& devicePath) {
     const QFileInfo device(devicePath);
-    if (device.dir().dirName() == QLatin1String("qtrv") &&
-        device.absolutePath() == QDir(PortCatalogue::virtualPortFolder()).absolutePath()) {
+    if (device.absolutePath() == QDir(PortCatalogue::virtualPortFolder()).absolutePath()) {
         return device.fileName();
     }
     const QString target = device.canonicalFilePath();
@@ -33,9 +32,6 @@ QString StableDeviceName(const QString& devicePath) {
 }
 
 QString StableDeviceName(const SerialLink& link) {
-    if (!link.devicePath().isEmpty()) {
-        return StableDeviceName(link.devicePath());
-    }
-    const auto device = link.catalogue().device(link.commPort());
+    const auto device = link.chosenDevice();
     return device ? StableDeviceName(device->path) : QString();
 }

@@ -176,8 +176,7 @@ bool PortCatalogue::takeIn(const QList<PortDevice>& present) {
         if (known == m_devices.end()) {
             m_devices.append(device);
             changed = true;
-        } else if (known->description != device.description || known->kind != device.kind ||
-                   known->summary != device.summary) {
+        } else if (*known != device) {
             *known = device;
             changed = true;
         }

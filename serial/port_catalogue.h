@@ -16,6 +16,8 @@ struct PortDevice {
     // What the port is, in a few words for a list: "USB serial: FTDI FT232R", "virtual port
     // sim", "built-in serial port ttyS0"; empty when nothing more than the description is known.
     QString summary = {};
+
+    bool operator==(const PortDevice&) const = default;
 };
 
 // Maps the port numbers of the port box to devices.

@@ -7,9 +7,7 @@
 #include <QFileInfo>
 #include <QHash>
 
-#ifndef Q_OS_WIN
 #include <termios.h>
-#endif
 
 namespace {
 
@@ -71,8 +69,7 @@ SerialLink::OpenResult SerialLink::open() {
         return refused;
     }
     // Open the device itself, not a link to it, so that its lock file carries the device's own
-    // name (LCK..ttyUSB0, LCK..pts_3), where other programs look for it. (Windows device names
-    // such as \\.\COM3 have no canonical path and are used as they are.)
+    // name (LCK..ttyUSB0, LCK..pts_3), where other programs look for it.
     const QString canonical = QFileInfo(device->path).canonicalFilePath();
     m_port.setPortName(canonical.isEmpty() ? device->path : canonical);
     static const QHash<char, QSerialPort::Parity> parities{{'N', QSerialPort::NoParity},
@@ -103,14 +100,6 @@ SerialLink::OpenResult SerialLink::open() {
     // Say why in the user's words: the system's view of the device now is more precise than
     // Qt's error code, which calls a busy port a permission problem.
     return notOpened(device->path, portNumber, openFailureReason(device->path, error));
-}
-
-SerialLink::OpenResult SerialLink::notOpened(const QString& device, std::optional<int> portNumber,
-                                             const QString& reason) {
-    if (m_log) {
-        m_log->portNotOpened(device, portNumber, reason);
-    }
-    return {false, reason};
 }
 
 bool SerialLink::output(const QByteArray& bytes) {
@@ -149,11 +138,9 @@ void SerialLink::close() {
     if (!m_port.isOpen()) {
         return;
     }
-#ifndef Q_OS_WIN
     // Closing restores the line settings the port had before; let the system send the last
     // bytes at our speed first. Without flow control this ends after a few milliseconds.
     ::tcdrain(m_port.handle());
-#endif
     if (m_log) {
         logSent();
     }
@@ -191,11 +178,6 @@ void SerialLink::portError(QSerialPort::SerialPortError error) {
     default:
         break; // line errors and the NoError of every open leave the port usable
     }
-}
-
-void SerialLink::notify(CommEvent event) {
-    m_event = event;
-    emit onComm();
 }
 
 // What the system has taken of the queued bytes since the last look.

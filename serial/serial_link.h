@@ -60,6 +60,12 @@ class SerialLink : public QObject {
     // The kind of the latest notification, read inside a handler of onComm.
     CommEvent commEvent() const { return m_event; }
     const PortCatalogue& catalogue() const { return m_catalogue; }
+    // The device the next open means: the typed path, or the catalogue's entry for the port
+    // number.
+    std::optional<PortDevice> chosenDevice() const;
+    // The port number the next open means, none for a typed path (as the wire log and the tune
+    // history name it).
+    std::optional<int> chosenPortNumber() const;
     // The catalogue later opens look numbers up in (a watched one grows while the program runs).
     void setCatalogue(PortCatalogue catalogue) { m_catalogue = std::move(catalogue); }
 
@@ -72,11 +78,9 @@ class SerialLink : public QObject {
     void onComm();
 
   private:
-    // The device the next open means: the typed path, or the catalogue's entry for the port
-    // number (serial_link_target.cpp, shared by both platforms).
-    std::optional<PortDevice> chosenDevice() const;
-    // The port number the wire log names, none for a typed path.
-    std::optional<int> chosenPortNumber() const;
+    // A refused open, as the wire log records it and the caller is told.
+    OpenResult notOpened(const QString& device, std::optional<int> portNumber,
+                         const QString& reason);
     void notify(CommEvent event);
     void logClosed(const QString& how);
 
@@ -87,8 +91,6 @@ class SerialLink : public QObject {
 
     WindowsSerialPort m_port;
 #else
-    OpenResult notOpened(const QString& device, std::optional<int> portNumber,
-                         const QString& reason);
     void dataArrived();
     void portError(QSerialPort::SerialPortError error);
     void logSent();

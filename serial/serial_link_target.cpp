@@ -1,6 +1,8 @@
-// What the Linux and the Windows link share: which device the next open means, and the line
-// settings it opens with.
+// What the Linux and the Windows link share: which device the next open means, the line
+// settings it opens with, and how a refused open is told.
 #include "serial_link.h"
+
+#include "wire_log.h"
 
 SerialLink::~SerialLink() {
     close();
@@ -32,4 +34,17 @@ std::optional<PortDevice> SerialLink::chosenDevice() const {
 
 std::optional<int> SerialLink::chosenPortNumber() const {
     return m_devicePath.isEmpty() ? std::optional<int>(m_portNumber) : std::nullopt;
+}
+
+SerialLink::OpenResult SerialLink::notOpened(const QString& device, std::optional<int> portNumber,
+                                             const QString& reason) {
+    if (m_log) {
+        m_log->portNotOpened(device, portNumber, reason);
+    }
+    return {false, reason};
+}
+
+void SerialLink::notify(CommEvent event) {
+    m_event = event;
+    emit onComm();
 }

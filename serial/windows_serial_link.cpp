@@ -46,11 +46,7 @@ SerialLink::OpenResult SerialLink::open() {
     const std::optional<int> portNumber = chosenPortNumber();
     const WindowsSerialPort::OpenError error = m_port.open(device->path, m_line);
     if (error != WindowsSerialPort::OpenError::None) {
-        const QString reason = openFailureReason(device->path, error);
-        if (m_log) {
-            m_log->portNotOpened(device->path, portNumber, reason);
-        }
-        return {false, reason};
+        return notOpened(device->path, portNumber, openFailureReason(device->path, error));
     }
     m_event = CommEvent::None;
     if (m_log) {
@@ -88,11 +84,6 @@ void SerialLink::bytesArrived(const QByteArray& bytes) {
     if (m_threshold > 0 && m_port.bytesAvailable() >= m_threshold) {
         notify(CommEvent::Receive);
     }
-}
-
-void SerialLink::notify(CommEvent event) {
-    m_event = event;
-    emit onComm();
 }
 
 void SerialLink::logClosed(const QString& how) {

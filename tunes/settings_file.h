@@ -31,6 +31,13 @@ struct SettingsPatch {
     TuningParameters values;
     std::bitset<kSettingsCount> given; // by the record's order
 
+    // A patch that gives all nine settings.
+    static SettingsPatch whole(const TuningParameters& params) {
+        SettingsPatch patch{params, {}};
+        patch.given.set();
+        return patch;
+    }
+
     bool isEmpty() const { return given.none(); }
     // The given settings replace those of `params`; the others stay.
     void applyTo(TuningParameters& params) const;
