@@ -119,7 +119,7 @@ void QTRV::writePendingRecords() {
     const auto records = std::exchange(m_pendingRecords, {});
     for (const auto& record : records) {
         if (const QString said = record(); !said.isEmpty()) {
-            tStatus->setText(tStatus->text() + QLatin1Char(' ') + said);
+            tStatus->setText(tStatus->message() + QLatin1Char(' ') + said);
         }
     }
 }

@@ -41,6 +41,7 @@ class TestHistoryWindow : public QObject {
     void readBackIsRememberedAndOffByDefault();
     void theDialogLoadsAnEntryByKeyboard();
     void anUnwritableHistoryIsSaidOnceAndTheLinkGoesOn();
+    void theNoteFollowsTheWholeMessage();
 
   private:
     // A window on the controller of the driver, recording into this test's history.
@@ -292,6 +293,24 @@ void TestHistoryWindow::anUnwritableHistoryIsSaidOnceAndTheLinkGoesOn() {
     QCOMPARE(d->save(), QByteArray("S,00150,00095,00120,00100,00010,00050,00001,00000,00000,\r"));
     QCOMPARE(w.tStatus->text(), QStringLiteral("Save was successful!"));
     QCOMPARE(w.Shape1->fillColor(), QTRV::kGreen);
+}
+
+// On a status line too narrow for the message before it, the note is added to the message
+// itself, not to what was left showing of it.
+void TestHistoryWindow::theNoteFollowsTheWholeMessage() {
+    QTemporaryDir blocked;
+    QFile plain(blocked.filePath("qtrv"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    auto d = driver();
+    QTRV& w = d->window();
+    w.tuneHistory().setPath(blocked.filePath("qtrv/history.jsonl"));
+    w.tStatus->setFixedWidth(w.tStatus->fontMetrics().horizontalAdvance("Parmeters Received") / 2);
+    QVERIFY(d->connectWithReport(kReport));
+    QTRY_VERIFY2(
+        w.tStatus->message().startsWith("Parmeters Received from Controller. History not kept: "),
+        qPrintable(w.tStatus->message()));
+    QVERIFY(w.tStatus->text() != w.tStatus->message()); // it was shortened on the way
 }
 
 QTEST_MAIN(TestHistoryWindow)
