@@ -1,7 +1,6 @@
 // The title bar the window draws itself under Wayland: which buttons it offers, what a point
 // on it means, and what it paints where a maximise button would be.
-#include "title_bar.h"
-#include "window_driver.h"
+#include "title_bar_pictures.h"
 
 #include <QDialog>
 #include <QImage>
@@ -19,25 +18,11 @@ constexpr Qt::WindowFlags kEveryButton = Qt::Window | Qt::WindowTitleHint |
                                          Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                                          Qt::WindowCloseButtonHint;
 
-// The main window as it really describes itself.
-TitleBar::Window mainWindow() {
-    WindowDriver driver;
-    return TitleBar::describe(*driver.window().windowHandle());
-}
-
 TitleBar::Window window(Qt::WindowFlags flags, bool resizable) {
     TitleBar::Window described;
     described.flags = flags;
     described.resizable = resizable;
     return described;
-}
-
-QImage painted(const TitleBar::Window& described, QSize surface) {
-    QImage image(surface, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    TitleBar::paint(painter, described, surface);
-    return image;
 }
 
 // How many pixels inside the rectangle differ from the colour of its first pixel.
@@ -68,7 +53,7 @@ void TestTitleBar::buttons_data() {
     QTest::addColumn<TitleBar::Window>("described");
     QTest::addColumn<QList<Button>>("expected"); // right to left
     QTest::newRow("the main window: fixed size, no maximise hint")
-        << mainWindow() << QList{Button::Close, Button::Minimize};
+        << describedMainWindow() << QList{Button::Close, Button::Minimize};
     QTest::newRow("a window that can change size")
         << window(kEveryButton, true) << QList{Button::Close, Button::Maximize, Button::Minimize};
     QTest::newRow("fixed size, though it asks for maximise")
@@ -148,12 +133,12 @@ void TestTitleBar::hitAt() {
 
 void TestTitleBar::paintsOnlyItsButtons() {
     const QSize surface(370, 330);
-    const TitleBar::Window fixed = mainWindow();
+    const TitleBar::Window fixed = describedMainWindow();
     TitleBar::Window resizable = fixed;
     resizable.flags |= Qt::WindowMaximizeButtonHint;
     resizable.resizable = true;
-    const QImage shown = painted(fixed, surface);
-    const QImage withMaximize = painted(resizable, surface);
+    const QImage shown = paintedTitleBar(fixed, surface);
+    const QImage withMaximize = paintedTitleBar(resizable, surface);
     const auto square = [&](const TitleBar::Window& described, Button button) {
         return TitleBar::buttonRect(described, button, surface.width()).toRect();
     };

@@ -2,8 +2,7 @@
 // the real program is started, the screen is read back, and the right-hand end of its title bar
 // must be ours, pixel for pixel: close, minimise beside it, and no maximise button. The same
 // check against Qt's default title bar shows that it tells the two apart.
-#include "title_bar.h"
-#include "window_driver.h"
+#include "title_bar_pictures.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -22,18 +21,12 @@ constexpr int kStripWidth = 90; // border, close, minimise and the place a third
 
 // The right-hand end of the main window's title bar as TitleBar paints it, active or not.
 QList<QImage> expectedStrips() {
-    WindowDriver driver;
-    TitleBar::Window described = TitleBar::describe(*driver.window().windowHandle());
+    TitleBar::Window described = describedMainWindow();
     QList<QImage> strips;
     for (const bool active : {true, false}) {
         described.active = active;
         const QSize surface(400, 100);
-        QImage image(surface, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        TitleBar::paint(painter, described, surface);
-        painter.end();
-        strips << image
+        strips << paintedTitleBar(described, surface)
                       .copy(surface.width() - kStripWidth, 0, kStripWidth,
                             TitleBar::margins().top())
                       .convertToFormat(QImage::Format_RGB32);

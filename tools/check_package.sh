@@ -37,30 +37,32 @@ head -1 "$root/$doc/copyright" |
 zcat "$root/$doc/changelog.gz" | head -1 | grep -q "^qtrv ($version) " ||
     fail "the changelog does not start with version $version"
 
-# Every program: a manual page, hardening (PIE, bind-now, read-only relocations, fortified
-# calls, stack protector), stripped, no RPATH or RUNPATH.
+# hardened NAME FILE: bound at start with read-only relocations, a stack protector, stripped.
+hardened() {
+    readelf -d "$2" | grep -q 'Flags: .*NOW' || fail "$1: not bound at start"
+    readelf -lW "$2" | grep -q GNU_RELRO || fail "$1: no read-only relocations"
+    grep -q '__stack_chk_fail' <(readelf --dyn-syms -W "$2") || fail "$1: no stack protector"
+    ! readelf -SW "$2" | grep -qE '\.symtab|\.debug' || fail "$1: not stripped"
+}
+
+# Every program: a manual page, hardened as above and PIE with fortified calls, no RPATH or
+# RUNPATH.
 for program in "$root"/usr/bin/*; do
     name=$(basename "$program")
     page="$root/usr/share/man/man1/$name.1.gz"
     [[ -s "$page" ]] && gzip -t "$page" || fail "no manual page for $name"
+    hardened "$name" "$program"
     dynamic=$(readelf -d "$program")
-    grep -q 'Flags: .*NOW.*PIE\|Flags: .*PIE.*NOW' <<<"$dynamic" || fail "$name: not PIE with bind-now"
+    grep -q 'Flags: .*PIE' <<<"$dynamic" || fail "$name: not PIE"
     ! grep -qE 'RPATH|RUNPATH' <<<"$dynamic" || fail "$name: has an RPATH or RUNPATH"
-    readelf -lW "$program" | grep -q GNU_RELRO || fail "$name: no read-only relocations"
-    symbols=$(readelf --dyn-syms -W "$program")
-    grep -q '__stack_chk_fail' <<<"$symbols" || fail "$name: no stack protector"
-    grep -qE '__[a-z]+_chk' <<<"$symbols" || fail "$name: no fortified calls"
-    ! readelf -SW "$program" | grep -qE '\.symtab|\.debug' || fail "$name: not stripped"
+    grep -qE '__[a-z]+_chk' <(readelf --dyn-syms -W "$program") || fail "$name: no fortified calls"
 done
 echo "programs: manual pages, hardened, stripped, no RPATH"
 
 # The window loads its Wayland title bar from bin/../lib/qtrv/plugins.
 plugin=$root/usr/lib/qtrv/plugins/wayland-decoration-client/libqtrv_wayland_title_bar.so
 [[ -s $plugin ]] || fail "missing from the package: the Wayland title bar (${plugin#"$root"/})"
-readelf -lW "$plugin" | grep -q GNU_RELRO || fail "the title bar: no read-only relocations"
-readelf -d "$plugin" | grep -q 'Flags: .*NOW' || fail "the title bar: not bound at start"
-grep -q '__stack_chk_fail' <(readelf --dyn-syms -W "$plugin") || fail "the title bar: no stack protector"
-! readelf -SW "$plugin" | grep -qE '\.symtab|\.debug' || fail "the title bar: not stripped"
+hardened "the title bar" "$plugin"
 echo "the Wayland title bar: in place, hardened, stripped"
 
 depends=$(dpkg-deb -f "$deb" Depends)

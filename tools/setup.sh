@@ -15,7 +15,7 @@ run_packages=(
     qt6-wayland-dev qt6-base-private-dev dpkg-dev # the window's own Wayland title bar
 )
 package_packages=(
-    dpkg-dev file lintian
+    file lintian
     desktop-file-utils appstream
 )
 test_packages=(
@@ -36,22 +36,9 @@ test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@
     ;;
 esac
 
-# One dpkg-query for the lot: installed packages print their name.
-installed=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${packages[@]}" 2>/dev/null |
-    awk '$1 == "ii" { print $2 }' || true)
-missing=()
-for p in "${packages[@]}"; do
-    grep -qxF "$p" <<<"$installed" || missing+=("$p")
-done
-
-if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
-    sudo=()
-    [[ $(id -u) -eq 0 ]] || sudo=(sudo)
-    export DEBIAN_FRONTEND=noninteractive
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+# shellcheck source=tools/debian.sh
+source "$(dirname "$0")/debian.sh"
+install_missing "${packages[@]}"
 
 # The Wayland title bar is built against two Qt Wayland headers that Debian ships only in its
 # source; they are fetched once. Without them the programs build with Qt's title bar instead.

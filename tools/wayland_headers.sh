@@ -14,14 +14,12 @@ upstream=${version%%-*}
 dir=/var/cache/qtrv/qt6-wayland-$upstream-headers
 headers=(qwaylandabstractdecoration_p.h qwaylanddecorationplugin_p.h)
 if [[ ! -f $dir/.complete ]]; then
-    sudo=()
-    [[ $(id -u) -eq 0 ]] || sudo=(sudo)
-    "${sudo[@]}" mkdir -p "$dir"
-    "${sudo[@]}" chown "$(id -u):$(id -g)" "$dir"
+    # shellcheck source=tools/debian.sh
+    source "$root/tools/debian.sh"
+    as_root mkdir -p "$dir"
+    as_root chown "$(id -u):$(id -g)" "$dir"
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
-    # shellcheck source=tools/debian_source.sh
-    source "$root/tools/debian_source.sh"
     debian_source qt6-wayland "$version" "$work" >&2
     mkdir -p "$dir/QtWaylandClient/private"
     for h in "${headers[@]}"; do

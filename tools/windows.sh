@@ -9,34 +9,18 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 what=${1:-all}
 
-sudo=()
-[[ $(id -u) -eq 0 ]] || sudo=(sudo)
-export DEBIAN_FRONTEND=noninteractive
+# shellcheck source=tools/debian.sh
+source "$root/tools/debian.sh"
 
 packages=(
     g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools cmake ninja-build dpkg-dev
     wine wine64 xvfb xauth x11-utils xdotool x11-apps zip unzip python3 fonts-dancingscript
 )
 
-install_packages() {
-    local installed missing=() p
-    installed=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${packages[@]}" 2>/dev/null |
-        awk '$1 == "ii" { print $2 }' || true)
-    for p in "${packages[@]}"; do
-        grep -qxF "$p" <<<"$installed" || missing+=("$p")
-    done
-    ((${#missing[@]})) || return 0
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-}
-
 qt_version= # Debian's version of qt6-base, known once the packages are in
 gcc_version() { x86_64-w64-mingw32-g++-posix -dumpversion | cut -d- -f1; }
 
 # Debian's source of Qt base, the same version as the host tools.
-# shellcheck source=tools/debian_source.sh
-source "$root/tools/debian_source.sh"
 fetch_qt_source() { debian_source qt6-base "$qt_version" "$1"; }
 
 # Prints the folder of Qt for Windows, building it first when it is not complete.
@@ -50,8 +34,8 @@ ensure_qt() {
         return
     fi
     local work=$cache/work-qt-$upstream-mingw$(gcc_version)
-    "${sudo[@]}" mkdir -p "$work" "$prefix"
-    "${sudo[@]}" chown "$(id -u):$(id -g)" "$work" "$prefix"
+    as_root mkdir -p "$work" "$prefix"
+    as_root chown "$(id -u):$(id -g)" "$work" "$prefix"
     if [[ ! -f $work/source.done ]]; then
         rm -rf "$work/src"
         mkdir -p "$work/src"
@@ -230,7 +214,7 @@ check_hardening() {
     done
 }
 
-install_packages
+install_missing "${packages[@]}"
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 case "$what" in
 qt)
