@@ -2,6 +2,7 @@
 
 #include "comfunct.h"
 #include "console.h"
+#include "device_name.h"
 #include "port_selection.h"
 #include "stop_signals.h"
 
@@ -50,7 +51,7 @@ ExitStatus ControllerSession::open(const std::optional<QString>& typed) {
             return kBadInput;
         }
     } else {
-        const auto port = comfunct::DefaultPort(comfunct::ListedPorts(m_link.catalogue()));
+        const auto port = comfunct::DefaultPort(m_link.catalogue());
         if (!port) {
             console::say(QStringLiteral("No serial port can be opened now; give one with --port "
                                         "(see qtrvctl ports)."));
@@ -160,4 +161,11 @@ void ControllerSession::finish(Outcome outcome) {
     if (m_waiting) {
         m_waiting->quit();
     }
+}
+
+const QString& ControllerSession::deviceName() const {
+    if (!m_deviceName) {
+        m_deviceName = StableDeviceName(m_link); // the port cannot change once chosen
+    }
+    return *m_deviceName;
 }

@@ -59,8 +59,10 @@ class ControllerSession : public QObject {
 
     // How messages name the port with its device: "3 (/dev/ttyUSB0)" or the device path.
     QString portName() const { return m_conversation.portDescription(); }
-    // The link, for the tune history's name of its device.
+    // The link, for the tune history's port number.
     const SerialLink& link() const { return m_link; }
+    // The stable name of the device the session opens (the tune history's), looked up once.
+    const QString& deviceName() const;
 
   private:
     void takeReport(const QByteArray& line, const TuningParameters& report);
@@ -73,4 +75,5 @@ class ControllerSession : public QObject {
     std::optional<Answer> m_answer;
     bool m_unreadable = false;
     bool m_lost = false;
+    mutable std::optional<QString> m_deviceName;
 };

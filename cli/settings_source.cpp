@@ -34,7 +34,10 @@ tunes::PatchResult SettingsSources::read(const QString& operand) {
     if (!named) {
         return {std::nullopt, QStringLiteral("no device to look up in the history (give --port)")};
     }
-    const history::Resolved resolved = history::Resolve(operand, *named, tune_history::Path());
+    if (!m_history) {
+        m_history = history::Read(tune_history::Path()); // once for every reference
+    }
+    const history::Resolved resolved = history::Resolve(operand, *named, *m_history);
     if (!resolved.settings) {
         return {std::nullopt, resolved.error};
     }
@@ -60,7 +63,7 @@ std::optional<QString> SettingsSources::device() {
         }
     } else {
         // The port a session opens when none is given.
-        const auto port = comfunct::DefaultPort(comfunct::ListedPorts(link.catalogue()));
+        const auto port = comfunct::DefaultPort(link.catalogue());
         if (!port) {
             return std::nullopt;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history_file.h"
 #include "settings_file.h"
 
 #include <QString>
@@ -27,4 +28,5 @@ class SettingsSources {
 
     std::optional<QString> m_port;
     std::optional<QString> m_device;
+    std::optional<history::Contents> m_history;
 };

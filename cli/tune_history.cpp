@@ -3,7 +3,6 @@
 #include "command_line.h"
 #include "console.h"
 #include "controller_session.h"
-#include "device_name.h"
 #include "history_recorder.h"
 
 namespace tune_history {
@@ -23,9 +22,8 @@ void Keep(const QCommandLineParser& parser, const command_line::Options& options
 
 void Record(const ControllerSession& session, history::Kind kind, const TuningParameters& settings,
             const std::optional<TuningParameters>& before) {
-    const SerialLink& link = session.link();
-    const QString device = StableDeviceName(link);
-    const int port = link.chosenPortNumber().value_or(0);
+    const QString& device = session.deviceName();
+    const int port = session.link().chosenPortNumber().value_or(0);
     QString said;
     switch (kind) {
     case history::Kind::Read:

@@ -63,7 +63,10 @@ QList<Entry> NewestFirst(const QList<Entry>& entries, const QString& device) {
 }
 
 Resolved Resolve(const QString& reference, const QString& device, const QString& path) {
-    const Contents contents = Read(path);
+    return Resolve(reference, device, Read(path));
+}
+
+Resolved Resolve(const QString& reference, const QString& device, const Contents& contents) {
     if (!contents.error.isEmpty()) {
         return {std::nullopt, QStringLiteral("the history cannot be read: %1").arg(contents.error)};
     }

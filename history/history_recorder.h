@@ -45,6 +45,8 @@ struct Resolved {
     QString error; // when empty-handed: why, naming the reference
 };
 Resolved Resolve(const QString& reference, const QString& device, const QString& path);
+// The same in a history already read.
+Resolved Resolve(const QString& reference, const QString& device, const Contents& contents);
 
 // `entries` (oldest first) of `device`, newest first.
 QList<Entry> NewestFirst(const QList<Entry>& entries, const QString& device);

@@ -28,4 +28,13 @@ std::optional<qint16> DefaultPort(const QList<qint16>& listed) {
     return listed.constFirst(); // listed in ascending order
 }
 
+std::optional<qint16> DefaultPort(const PortCatalogue& catalogue) {
+    for (qint16 port = 1; port <= kHighestPort; ++port) {
+        if (ComPortExists(catalogue, port)) {
+            return port;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace comfunct

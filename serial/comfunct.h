@@ -25,5 +25,7 @@ QList<qint16> ListedPorts(const PortCatalogue& catalogue, const QString& openDev
 // The port chosen when the user names none: the window's start-up preselection and qtrvctl's
 // default. The lowest of `listed`; nothing when the list is empty.
 std::optional<qint16> DefaultPort(const QList<qint16>& listed);
+// The same found in the catalogue, probing no port past it (qtrvctl needs no list).
+std::optional<qint16> DefaultPort(const PortCatalogue& catalogue);
 
 } // namespace comfunct
