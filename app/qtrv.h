@@ -186,6 +186,18 @@ class QTRV : public QWidget {
     // The nine fields of the save command: what Save would send now, or the controller's values.
     using SaveFields = std::array<std::optional<std::string>, 9>; // empty: not a number
     SaveFields fieldsSaveWouldSend() const;
+    // The fields Save would send for the texts the boxes would show for `params`.
+    SaveFields fieldsFor(const TuningParameters& params) const;
+    // The three switches as the window names them: caption, then the words for set and unset.
+    struct SwitchWords {
+        const char* caption;
+        const char* set;
+        const char* unset;
+    };
+    static constexpr std::array<SwitchWords, 3> kSwitchWords{
+        {{"TPS", "Reverse", "Normal"},
+         {"Ebrake Cut", "Off", "On"},
+         {"Calibrate G-Sensor", "requested", "not requested"}}};
     QString describeUnsent() const;
     void connectUnsentMarks();
     void showUnsentMarks();
@@ -208,7 +220,8 @@ class QTRV : public QWidget {
     void recordLater(std::function<QString()> record);
     void writePendingRecords();
     std::pair<QString, QString> settingInWords(int index, const TuningParameters& settings) const;
-    QString differencesFromWindow(const TuningParameters& settings) const;
+    // `now`: what Save would send, taken once for all the entries a dialog lists.
+    QString differencesFromWindow(const TuningParameters& settings, const SaveFields& now) const;
     // The settings of `patch` into the boxes and switches, as a loaded file puts them there.
     void showLoadedSettings(const tunes::SettingsPatch& patch);
 

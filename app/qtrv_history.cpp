@@ -28,21 +28,6 @@ QSettings windowSettings() {
     return QSettings(QStringLiteral("qtrv"), QStringLiteral("qtrv"));
 }
 
-// The switches as their captions name them.
-QString switchWords(int index, const TuningParameters& settings) {
-    switch (index) {
-    case 6:
-        return settings.TpsReverse ? QStringLiteral("Reverse") : QStringLiteral("Normal");
-    case 7:
-        return settings.EbrakeCutOff ? QStringLiteral("Off") : QStringLiteral("On");
-    default:
-        return settings.CalibrateG ? QStringLiteral("requested") : QStringLiteral("not requested");
-    }
-}
-
-const QString kSwitchCaptions[] = {QStringLiteral("TPS"), QStringLiteral("Ebrake Cut"),
-                                   QStringLiteral("Calibrate G-Sensor")};
-
 } // namespace
 
 void QTRV::createHistoryActions() {
@@ -173,7 +158,11 @@ std::pair<QString, QString> QTRV::settingInWords(int index,
     if (index < 6) {
         return {percentBoxes()[index].caption->text(), tunes::SettingText(settings, index)};
     }
-    return {kSwitchCaptions[index - 6], switchWords(index, settings)};
+    const bool set = index == 6   ? settings.TpsReverse
+                     : index == 7 ? settings.EbrakeCutOff
+                                  : settings.CalibrateG;
+    const SwitchWords& words = kSwitchWords[static_cast<std::size_t>(index - 6)];
+    return {QString::fromLatin1(words.caption), QString::fromLatin1(set ? words.set : words.unset)};
 }
 
 QString QTRV::readBackResult(const TuningParameters& expected) const {
@@ -189,17 +178,12 @@ QString QTRV::readBackResult(const TuningParameters& expected) const {
 
 // "Acceleration % 150 (window 120); TPS Reverse (window Normal)": the tune's settings where
 // Save would send something else now.
-QString QTRV::differencesFromWindow(const TuningParameters& settings) const {
-    const SaveFields now = fieldsSaveWouldSend();
-    const std::array<float, 6> values = PercentValues(settings);
+QString QTRV::differencesFromWindow(const TuningParameters& settings, const SaveFields& now) const {
+    const SaveFields entry = fieldsFor(settings); // in range: the history holds no other
     QStringList parts;
     for (int i = 0; i < tunes::kSettingsCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        const auto field = i < 6 ? SaveNumberField(BoxText(values[at]))
-                                 : std::optional(SaveSwitchField(i == 6   ? settings.TpsReverse
-                                                                 : i == 7 ? settings.EbrakeCutOff
-                                                                          : settings.CalibrateG));
-        if (field == now[at]) {
+        if (entry[at] == now[at]) {
             continue;
         }
         const auto [caption, value] = settingInWords(i, settings);
@@ -217,9 +201,14 @@ void QTRV::showHistory() {
         tStatus->setText(QStringLiteral("The history cannot be read: %1.").arg(contents.error));
         return;
     }
+    // The dialog is modal: the window does not change while it lists the entries.
+    const SaveFields now = fieldsSaveWouldSend();
     HistoryDialog dialog(
         contents.entries, contents.skipped, historyDevice(),
-        [this](const TuningParameters& settings) { return differencesFromWindow(settings); }, this);
+        [this, now](const TuningParameters& settings) {
+            return differencesFromWindow(settings, now);
+        },
+        this);
     dialog.loadButton()->setEnabled(bDef->isEnabled());
     if (dialog.exec() != QDialog::Accepted || !dialog.chosen() || !bDef->isEnabled()) {
         return;

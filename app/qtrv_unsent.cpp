@@ -77,20 +77,24 @@ void QTRV::showUnsentMarks() {
     }
 }
 
-// Taken before a report's values go into the boxes: the fields Save would send for the texts the
-// boxes are about to show (three digits), so no box is marked on the way.
-void QTRV::noteControllerValues() {
+QTRV::SaveFields QTRV::fieldsFor(const TuningParameters& params) const {
     const QList<PercentBox> boxes = percentBoxes();
-    const std::array<float, 6> values = PercentValues(m_parameters);
+    const std::array<float, 6> values = PercentValues(params);
     SaveFields fields;
     for (std::size_t i = 0; i < values.size(); ++i) {
         fields[i] = boxField(QString::fromStdString(BoxText(values[i])),
                              boxes[static_cast<qsizetype>(i)].range);
     }
-    fields[6] = SaveSwitchField(m_parameters.TpsReverse);
-    fields[7] = SaveSwitchField(m_parameters.EbrakeCutOff);
-    fields[8] = SaveSwitchField(m_parameters.CalibrateG);
-    m_controllerFields = fields;
+    fields[6] = SaveSwitchField(params.TpsReverse);
+    fields[7] = SaveSwitchField(params.EbrakeCutOff);
+    fields[8] = SaveSwitchField(params.CalibrateG);
+    return fields;
+}
+
+// Taken before a report's values go into the boxes: the fields Save would send for the texts the
+// boxes are about to show (three digits), so no box is marked on the way.
+void QTRV::noteControllerValues() {
+    m_controllerFields = fieldsFor(m_parameters);
     for (QWidget* control : std::initializer_list<QWidget*>{tAccel, tDecel, tTurn, tMax, tMin, tLFB,
                                                             bTPS, bEbrk, bCalG}) {
         mark(control, false);
@@ -132,17 +136,12 @@ QString QTRV::describeUnsent() const {
                                             .arg(boxes[i].box->text()));
         }
     }
-    const std::array<std::pair<const char*, std::pair<const char*, const char*>>, 3> switches{
-        {{"TPS", {"Reverse", "Normal"}},
-         {"Ebrake Cut", {"Off", "On"}},
-         {"Calibrate G-Sensor", {"requested", "not requested"}}}};
-    for (std::size_t i = 0; i < switches.size(); ++i) {
-        const auto& [caption, words] = switches[i];
+    for (std::size_t i = 0; i < kSwitchWords.size(); ++i) {
+        const auto& [caption, set, unset] = kSwitchWords[i];
         if (now[6 + i] != was[6 + i]) {
             lines << QStringLiteral("%1: %2 \u2192 %3")
-                         .arg(QString::fromLatin1(caption),
-                              onOff(was[6 + i], words.first, words.second),
-                              onOff(now[6 + i], words.first, words.second));
+                         .arg(QString::fromLatin1(caption), onOff(was[6 + i], set, unset),
+                              onOff(now[6 + i], set, unset));
         }
     }
     return lines.join(QLatin1Char('\n'));
