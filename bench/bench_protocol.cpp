@@ -2,6 +2,7 @@
 // 64 KiB and 1 MiB of comma-separated text (linear growth gives a ratio of 16).
 #include "controller_messages.h"
 #include "mod_strings.h"
+#include "save_fields.h"
 
 #include <algorithm>
 #include <chrono>

@@ -3,6 +3,7 @@
 #include "comfunct.h"
 #include "console.h"
 #include "device_name.h"
+#include "link_messages.h"
 #include "port_selection.h"
 #include "stop_signals.h"
 
@@ -36,9 +37,8 @@ bool ControllerSession::logTo(const QString& path) {
         console::say(QStringLiteral("Cannot open the wire log %1: %2").arg(path, error));
         return false;
     }
-    connect(&m_log, &WireLog::stopped, this, [](const QString& reason) {
-        console::say(QStringLiteral("Wire log stopped: %1.").arg(reason));
-    });
+    connect(&m_log, &WireLog::stopped, this,
+            [](const QString& reason) { console::say(link_messages::WireLogStopped(reason)); });
     m_link.setWireLog(&m_log);
     return true;
 }
@@ -61,7 +61,7 @@ ExitStatus ControllerSession::open(const std::optional<QString>& typed) {
     }
     const SerialLink::OpenResult opened = m_conversation.open();
     if (!opened.opened) {
-        console::say(ControllerConversation::CannotOpen(opened, true).arg(portName()));
+        console::say(link_messages::CannotOpen(opened, true).arg(portName()));
         return kPortUnavailable;
     }
     return kDone;
@@ -110,7 +110,7 @@ ExitStatus ControllerSession::Explain(const Answer& answer, std::chrono::millise
             consequence);
         return kNoReport;
     case Outcome::Unreadable:
-        console::say(QStringLiteral("Could not read QTRV's answer on port %1.").arg(portName()) +
+        console::say(link_messages::Unreadable() + QStringLiteral(" on port %1.").arg(portName()) +
                      consequence);
         return kNoReport;
     case Outcome::LinkLost:
@@ -124,9 +124,8 @@ ExitStatus ControllerSession::Explain(const Answer& answer, std::chrono::millise
         return static_cast<ExitStatus>(128 + signal); // as a shell reports a signal's end
     }
     }
-    console::say(
-        QStringLiteral("Link to QTRV lost. Check the cable and power at port %1.").arg(portName()) +
-        (afterSave ? consequence : QString()));
+    console::say(link_messages::LinkLost() + QStringLiteral(" at port %1.").arg(portName()) +
+                 (afterSave ? consequence : QString()));
     return kLinkLost;
 }
 
@@ -165,7 +164,9 @@ void ControllerSession::finish(Outcome outcome) {
 
 const QString& ControllerSession::deviceName() const {
     if (!m_deviceName) {
-        m_deviceName = StableDeviceName(m_link); // the port cannot change once chosen
+        // The port cannot change once chosen.
+        const auto device = m_link.chosenDevice();
+        m_deviceName = device ? StableDeviceName(device->path) : QString();
     }
     return *m_deviceName;
 }

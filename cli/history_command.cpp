@@ -4,7 +4,7 @@
 #include "console.h"
 #include "device_name.h"
 #include "history_recorder.h"
-#include "port_selection.h"
+#include "port_resolver.h"
 #include "settings_file.h"
 #include "tune_history.h"
 
@@ -22,12 +22,8 @@ QString deviceNamed(const QString& text, const QList<history::Entry>& entries) {
             return text;
         }
     }
-    SerialLink link(PortCatalogue::discover());
-    if (!SelectPort(link, text).ok) {
-        return text;
-    }
-    const QString name = StableDeviceName(link);
-    return name.isEmpty() ? text : name;
+    const PortTarget target = ResolvePort(PortCatalogue::discover(), text);
+    return target.device ? StableDeviceName(target.device->path) : text;
 }
 
 QString settingsText(const TuningParameters& settings) {

@@ -4,7 +4,7 @@
 #include "console.h"
 #include "device_name.h"
 #include "history_recorder.h"
-#include "port_selection.h"
+#include "port_resolver.h"
 #include "shown_text.h"
 #include "tune_history.h"
 
@@ -56,22 +56,15 @@ std::optional<QString> SettingsSources::device() {
     if (m_device) {
         return m_device;
     }
-    SerialLink link(PortCatalogue::discover());
-    if (m_port) {
-        if (!SelectPort(link, *m_port).ok) {
-            return std::nullopt;
-        }
-    } else {
-        // The port a session opens when none is given.
-        const auto port = comfunct::DefaultPort(link.catalogue());
-        if (!port) {
-            return std::nullopt;
-        }
-        link.setCommPort(*port);
+    const PortCatalogue catalogue = PortCatalogue::discover();
+    // The port a session opens: the one given, or the one it opens when none is given.
+    const auto number = m_port ? std::nullopt : comfunct::DefaultPort(catalogue);
+    if (!m_port && !number) {
+        return std::nullopt;
     }
-    const QString name = StableDeviceName(link);
-    if (!name.isEmpty()) {
-        m_device = name;
+    const QString port = m_port ? *m_port : QString::number(*number);
+    if (const PortTarget target = ResolvePort(catalogue, port); target.device) {
+        m_device = StableDeviceName(target.device->path);
     }
     return m_device;
 }

@@ -1,10 +1,11 @@
 // qtrvctl write: settings files and assignments laid over the controller's settings, saved
 // with the very command the window's Save builds.
-#include "box_texts.h"
 #include "command_line.h"
 #include "commands.h"
 #include "console.h"
 #include "controller_session.h"
+#include "link_messages.h"
+#include "save_fields.h"
 #include "settings_file.h"
 #include "settings_source.h"
 #include "tune_history.h"
@@ -90,25 +91,24 @@ int RunWrite(const QStringList& arguments) {
     tune_history::Record(session, history::Kind::Read, answer.settings);
     TuningParameters settings = answer.settings;
     patch->applyTo(settings);
-    const auto command = SaveCommand(SaveBoxTexts(settings), settings);
-    const auto sent = command ? SavedSettings(*command) : std::nullopt;
-    if (!sent) {
+    const auto save = MakeSave(SaveFieldsOf(settings));
+    if (!save) {
         console::say(QStringLiteral("Save not sent: the settings do not make a save command."));
         return kBadInput;
     }
-    if (!session.sendSave(*command)) {
-        console::say(QStringLiteral("Save did not go out: port %1 did not take it.")
-                         .arg(session.portName()));
+    if (!session.sendSave(save->command)) {
+        console::say(link_messages::SaveNotSent() +
+                     QStringLiteral(": port %1 did not take it.").arg(session.portName()));
         return kLinkLost;
     }
-    tune_history::Record(session, history::Kind::Saved, *sent, answer.settings);
+    tune_history::Record(session, history::Kind::Saved, save->settings, answer.settings);
     if (parser.isSet(options.verify)) {
         const ControllerSession::Answer check = session.requestReport(timeout);
         if (check.outcome != ControllerSession::Outcome::Report) {
             return session.Explain(check, timeout, true);
         }
         tune_history::Record(session, history::Kind::ReadBack, check.settings);
-        if (const QString differences = describeDifferences(*sent, check.settings);
+        if (const QString differences = describeDifferences(save->settings, check.settings);
             !differences.isEmpty()) {
             console::say(QStringLiteral("Verify found a difference: %1.").arg(differences));
             return kVerifyFailed;
@@ -116,7 +116,7 @@ int RunWrite(const QStringList& arguments) {
     }
     session.close(); // what was written reaches the line first
     console::say(parser.isSet(options.verify)
-                     ? QStringLiteral("Save was successful! QTRV holds the values sent.")
-                     : QStringLiteral("Save was successful!"));
+                     ? link_messages::SaveSent() + QStringLiteral(" QTRV holds the values sent.")
+                     : link_messages::SaveSent());
     return kDone;
 }

@@ -5,6 +5,7 @@
 #include "mod_strings.h"
 #include "numbers.h"
 #include "report_framer.h"
+#include "save_fields.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "box_texts.h"
 
 #include "numbers.h"
+#include "tune_settings.h"
 
 namespace {
 
@@ -17,9 +18,18 @@ BoxTexts SaveBoxTexts(const TuningParameters& params) {
     BoxTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         texts[i] = BoxText(values[i]);
-        if (const LimitedText limited = LimitBoxText(texts[i], kBoxRanges[i]); limited.text) {
+        if (const LimitedText limited = LimitBoxText(texts[i], kSettings[i].range); limited.text) {
             texts[i] = *limited.text;
         }
+    }
+    return texts;
+}
+
+BoxTexts DefaultBoxTexts() {
+    const std::array<float, 6> values = PercentValues(kDefaultTune);
+    BoxTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        texts[i] = FormatPattern(values[i], 1);
     }
     return texts;
 }

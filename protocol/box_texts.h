@@ -6,10 +6,6 @@
 #include <array>
 #include <string>
 
-// The range Save holds each percentage box to, in the order of BoxTexts.
-inline constexpr std::array<PercentRange, 6> kBoxRanges{kDriveRange,  kDriveRange,  kDriveRange,
-                                                        kOutputRange, kOutputRange, kOutputRange};
-
 // How a percentage box shows a settings value: the nearest whole number with at least three
 // digits, as the window fills its boxes from a report ("005", "120").
 std::string BoxText(double value);
@@ -18,3 +14,7 @@ std::string BoxText(double value);
 // it, held to its range as Save holds it. Programs without the window build their save command
 // from these, so it is the very command the window's Save would send.
 BoxTexts SaveBoxTexts(const TuningParameters& params);
+
+// What Default puts into the boxes: the default tune's values as plain whole numbers ("100",
+// "0", "33").
+BoxTexts DefaultBoxTexts();

@@ -3,6 +3,7 @@
 #include "mod_strings.h"
 #include "numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -81,28 +82,36 @@ bool ParseParameterReport(std::string_view text, TuningParameters& params) {
     return fields.size() >= kReportFields && ReadSettings(std::span(fields).subspan(1, 9), params);
 }
 
-std::optional<std::string> SaveCommand(const BoxTexts& boxTexts, const TuningParameters& params) {
-    std::vector<std::string> fields(kSaveFields);
-    fields.front().push_back('S'); // not = "S": GCC 12 warns wrongly (-Wrestrict) at -O2
-    for (std::size_t i = 0; i < boxTexts.size(); ++i) {
-        auto field = SaveNumberField(boxTexts[i]);
-        if (!field) {
-            return std::nullopt;
-        }
-        fields[1 + i] = std::move(*field);
+std::string ParameterReport(const TuningParameters& params) {
+    std::vector<std::string> fields{"P"};
+    for (const float value : PercentValues(params)) {
+        fields.push_back(FormatPattern(value, kSaveDigits));
     }
-    fields[7] = SaveSwitchField(params.TpsReverse);
-    fields[8] = SaveSwitchField(params.EbrakeCutOff);
-    fields[9] = SaveSwitchField(params.CalibrateG);
-    std::string command = modStrings::JoinEscaped(fields, ",", "\\");
-    command.push_back('\r');
-    return command;
+    for (const bool on : {params.TpsReverse, params.EbrakeCutOff, params.CalibrateG}) {
+        fields.push_back(SaveSwitchField(on));
+    }
+    fields.emplace_back(); // the list ends with a comma before the line end
+    return modStrings::JoinEscaped(fields, ",", "\\") + '\r';
 }
 
 std::optional<TuningParameters> SavedSettings(std::string_view command) {
-    // A save command has the report's shape: a first field, six numbers, three switches.
+    while (!command.empty() && (command.back() == '\r' || command.back() == '\n')) {
+        command.remove_suffix(1);
+    }
+    const auto fields = modStrings::SplitEscaped(command, ",", "\\", true);
+    // "S" and nine five-digit fields; the empty last field leaves no field of its own.
+    if (fields.size() != kSaveFields - 1 || fields.front() != "S") {
+        return std::nullopt;
+    }
+    for (std::size_t i = 1; i < fields.size(); ++i) {
+        if (fields[i].size() != kSaveDigits ||
+            !std::all_of(fields[i].begin(), fields[i].end(),
+                         [](char c) { return c >= '0' && c <= '9'; })) {
+            return std::nullopt;
+        }
+    }
     TuningParameters saved;
-    if (!command.starts_with("S,") || !ParseParameterReport(command, saved)) {
+    if (!ReadSettings(std::span(fields).subspan(1, 9), saved)) {
         return std::nullopt;
     }
     return saved;

@@ -47,11 +47,11 @@ std::string SaveSwitchField(bool on);
 // The six percentages of `params` in the order of BoxTexts.
 std::array<float, 6> PercentValues(const TuningParameters& params);
 
-// The save command: "S", the six box values as five-digit whole numbers, the three switches as
-// 00001 or 00000, an empty last field, then a carriage return. Empty when a box text is not a
-// number or rounds outside 0 to 99999, so a malformed command can never be built.
-std::optional<std::string> SaveCommand(const BoxTexts& boxTexts, const TuningParameters& params);
+// The report a controller sends for `params`: "P", the six percentages as five-digit whole
+// numbers, the three switches as 00001 or 00000, an empty last field, then a carriage return.
+std::string ParameterReport(const TuningParameters& params);
 
-// The nine settings a save command carries, as the controller takes them in. Empty when
-// `command` is not a save command.
+// The nine settings a save command carries, as the controller takes them in: "S" and nine
+// five-digit fields (the empty last field may follow, a line end after it or not). Empty when
+// `command` is anything else.
 std::optional<TuningParameters> SavedSettings(std::string_view command);

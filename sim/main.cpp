@@ -5,6 +5,7 @@
 #include "shown_text.h"
 #include "simulated_controller.h"
 #include "stop_signals.h"
+#include "tune_settings.h"
 #include "wire_log.h"
 
 #include <QCommandLineParser>
@@ -56,11 +57,13 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption name({QStringLiteral("n"), QStringLiteral("name")},
                                   QStringLiteral("Name of the virtual port (default sim)."),
                                   QStringLiteral("name"), QStringLiteral("sim"));
+    const QString defaultSettings = QString::fromStdString(SettingsList(kDefaultTune));
     const QCommandLineOption settings(
         {QStringLiteral("s"), QStringLiteral("settings")},
         QStringLiteral("Starting settings: accel,decel,turn,max,min,lfb,tps,ebrake,calibrate "
-                       "(default 100,100,100,100,0,33,0,0,0)."),
-        QStringLiteral("list"), QStringLiteral("100,100,100,100,0,33,0,0,0"));
+                       "(default %1).")
+            .arg(defaultSettings),
+        QStringLiteral("list"), defaultSettings);
     const QCommandLineOption fault(
         {QStringLiteral("f"), QStringLiteral("fault")},
         QStringLiteral("Misbehave: none, silent, short, garbage, slow, hangup or flood."),

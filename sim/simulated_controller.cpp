@@ -1,7 +1,5 @@
 #include "simulated_controller.h"
 
-#include "mod_strings.h"
-#include "numbers.h"
 #include "port_catalogue.h"
 #include "wire_log.h"
 
@@ -11,14 +9,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <stdlib.h>
-#include <termios.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -35,31 +26,18 @@ SimulatedController::SimulatedController(Options options, QTextStream& log, QObj
     : QObject(parent), m_options(std::move(options)), m_log(log) {}
 
 SimulatedController::~SimulatedController() {
-    if (m_wireLog && m_master >= 0) {
+    if (m_wireLog && m_line.isOpen()) {
         m_wireLog->portClosed(QStringLiteral("closed"));
     }
     removeOwnLink();
-    if (m_slave >= 0) {
-        ::close(m_slave);
-    }
-    if (m_master >= 0) {
-        ::close(m_master);
-    }
 }
 
 bool SimulatedController::start(QString* error) {
-    m_master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
-    if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0) {
-        *error = QStringLiteral("cannot make a pseudo-terminal: %1").arg(std::strerror(errno));
+    // Our own end of the cable stays plugged in, so the line survives the utility's Disconnect.
+    if (!m_line.open(error)) {
         return false;
     }
-    const QString terminal = QString::fromLocal8Bit(::ptsname(m_master));
-    // Keep our own end of the cable plugged in, so the line survives the utility's Disconnect.
-    m_slave = ::open(::ptsname(m_master), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    termios raw{};
-    ::tcgetattr(m_slave, &raw);
-    ::cfmakeraw(&raw);
-    ::tcsetattr(m_slave, TCSANOW, &raw);
+    const QString terminal = m_line.slavePath();
 
     const QString folder = PortCatalogue::virtualPortFolder();
     if (!QDir().mkpath(folder)) {
@@ -93,9 +71,9 @@ bool SimulatedController::start(QString* error) {
                               QStringLiteral("pseudo-terminal, controller's end"));
     }
 
-    m_readable = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
+    m_readable = new QSocketNotifier(m_line.master(), QSocketNotifier::Read, this);
     connect(m_readable, &QSocketNotifier::activated, this, &SimulatedController::readRequests);
-    m_writable = new QSocketNotifier(m_master, QSocketNotifier::Write, this);
+    m_writable = new QSocketNotifier(m_line.master(), QSocketNotifier::Write, this);
     m_writable->setEnabled(false);
     connect(m_writable, &QSocketNotifier::activated, this, &SimulatedController::writePending);
     if (m_options.fault == Fault::Hangup) {
@@ -105,22 +83,13 @@ bool SimulatedController::start(QString* error) {
 }
 
 QString SimulatedController::report() const {
-    const TuningParameters& s = m_options.settings;
-    std::vector<std::string> fields{"P"};
-    for (float value : {s.Accel, s.Decel, s.Turn, s.MaxOutput, s.MinOutput, s.LfbThreshold}) {
-        fields.push_back(FormatPattern(value, 5));
-    }
-    for (bool on : {s.TpsReverse, s.EbrakeCutOff, s.CalibrateG}) {
-        fields.push_back(on ? "00001" : "00000");
-    }
-    fields.emplace_back(); // the list ends with a comma before the line end
-    return QString::fromStdString(modStrings::JoinEscaped(fields, ",", "\\")) + QLatin1Char('\r');
+    return QString::fromStdString(ParameterReport(m_options.settings));
 }
 
 void SimulatedController::readRequests() {
     char buffer[512];
     while (true) {
-        const auto n = ::read(m_master, buffer, sizeof buffer);
+        const auto n = ::read(m_line.master(), buffer, sizeof buffer);
         if (n > 0) {
             m_requests.append(std::string_view(buffer, static_cast<std::size_t>(n)));
             if (m_wireLog) {
@@ -182,30 +151,21 @@ void SimulatedController::handleLine(const QByteArray& line) {
 }
 
 void SimulatedController::takeSaveCommand(const QByteArray& line) {
-    const auto fields = modStrings::SplitEscaped(line.toStdString(), ",", "\\", true);
-    // Exactly "S", nine five-digit fields and the empty last one.
-    bool wellFormed = fields.size() == 10 && fields[0] == "S";
-    for (std::size_t i = 1; wellFormed && i < fields.size(); ++i) {
-        wellFormed =
-            fields[i].size() == 5 && std::all_of(fields[i].begin(), fields[i].end(),
-                                                 [](char c) { return c >= '0' && c <= '9'; });
-    }
-    TuningParameters saved = m_options.settings;
-    wellFormed = wellFormed && ReadSettings(std::span(fields).subspan(1, 9), saved);
-    if (!wellFormed) {
+    auto saved = SavedSettings(line.toStdString());
+    if (!saved) {
         m_log << "qtrv-sim: malformed save command ignored: " << line << Qt::endl;
         return;
     }
-    m_log << "qtrv-sim: saved accel " << saved.Accel << ", decel " << saved.Decel << ", turn "
-          << saved.Turn << ", max " << saved.MaxOutput << ", min " << saved.MinOutput << ", lfb "
-          << saved.LfbThreshold << ", tps reverse " << onOff(saved.TpsReverse)
-          << ", ebrake cut off " << onOff(saved.EbrakeCutOff) << ", calibrate g "
-          << onOff(saved.CalibrateG) << Qt::endl;
-    if (saved.CalibrateG) {
+    m_log << "qtrv-sim: saved accel " << saved->Accel << ", decel " << saved->Decel << ", turn "
+          << saved->Turn << ", max " << saved->MaxOutput << ", min " << saved->MinOutput << ", lfb "
+          << saved->LfbThreshold << ", tps reverse " << onOff(saved->TpsReverse)
+          << ", ebrake cut off " << onOff(saved->EbrakeCutOff) << ", calibrate g "
+          << onOff(saved->CalibrateG) << Qt::endl;
+    if (saved->CalibrateG) {
         m_log << "qtrv-sim: g-sensor calibrated" << Qt::endl;
-        saved.CalibrateG = false;
+        saved->CalibrateG = false;
     }
-    m_options.settings = saved;
+    m_options.settings = *saved;
 }
 
 void SimulatedController::send(const QByteArray& bytes) {
@@ -217,14 +177,14 @@ void SimulatedController::send(const QByteArray& bytes) {
 }
 
 void SimulatedController::writePending() {
-    if (m_master < 0) {
+    if (!m_line.isOpen()) {
         return;
     }
     while (!m_pending.isEmpty() || m_flooding) {
         if (m_pending.isEmpty()) {
             m_pending = report().toLatin1();
         }
-        const auto n = ::write(m_master, m_pending.constData(), m_pending.size());
+        const auto n = ::write(m_line.master(), m_pending.constData(), m_pending.size());
         if (n <= 0) {
             break; // the line is full: go on when it has room
         }
@@ -242,10 +202,7 @@ void SimulatedController::hangUp() {
     m_readable = nullptr;
     delete m_writable;
     m_writable = nullptr;
-    ::close(m_slave);
-    m_slave = -1;
-    ::close(m_master);
-    m_master = -1;
+    m_line.close();
     if (m_wireLog) {
         m_wireLog->portClosed(QStringLiteral("hung up"));
     }

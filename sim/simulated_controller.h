@@ -1,7 +1,9 @@
 #pragma once
 
 #include "controller_messages.h"
+#include "pseudo_terminal.h"
 #include "report_framer.h"
+#include "tune_settings.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -29,7 +31,7 @@ class SimulatedController : public QObject {
 
     struct Options {
         QString name = QStringLiteral("sim");
-        TuningParameters settings{100, 100, 100, 100, 0, 33, false, false, false};
+        TuningParameters settings = kDefaultTune;
         Fault fault = Fault::None;
         int hangupAfterMs = 5000;
         int pieceDelayMs = 100;
@@ -59,8 +61,7 @@ class SimulatedController : public QObject {
 
     Options m_options;
     QTextStream& m_log;
-    int m_master = -1;
-    int m_slave = -1;
+    PseudoTerminal m_line;
     QString m_linkPath;
     QString m_terminal;      // the pseudo-terminal m_linkPath leads to
     ReportFramer m_requests; // requests, cut into lines

@@ -73,9 +73,10 @@ suite() {
     fi
 }
 
+# clang-format over every C++ file, and the rooms' arrows held to docs/architecture.md.
 code_style() {
-    find "$root"/{protocol,serial,tunes,history,titlebar,app,cli,sim,tests,bench,fuzz} \( -name '*.cpp' -o -name '*.h' \) \
-        -exec clang-format --dry-run --Werror {} + && echo "clang-format: clean"
+    git -C "$root" ls-files -z '*.cpp' '*.h' | (cd "$root" && xargs -0 clang-format --dry-run --Werror) &&
+        echo "clang-format: clean" && python3 "$root/tools/check_architecture.py" "$root"
 }
 
 sanitizer_env=(
@@ -88,7 +89,7 @@ sanitizer_env=(
 # project's own, even one made inside a Qt call, must still fail.
 leak_check_bites() {
     local log="$out/sanitize/leak_probe.log"
-    if env "${sanitizer_env[@]}" "$out/sanitize/tests/leak_probe" >"$log" 2>&1; then
+    if env "${sanitizer_env[@]}" "$out/sanitize/tests/app/leak_probe" >"$log" 2>&1; then
         echo "the leak probe passed: the leak suppressions hide the project's own leaks"
         return 1
     fi

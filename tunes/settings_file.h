@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller_messages.h"
+#include "tune_settings.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -18,7 +19,7 @@
 // keys; a file that is written holds all of them.
 namespace tunes {
 
-inline constexpr int kSettingsCount = 9;
+using ::kSettingsCount;
 // A settings file is small; anything much larger is not one (and is never read whole).
 inline constexpr qint64 kMaxFileSize = 64 * 1024;
 

@@ -14,25 +14,13 @@ namespace keys {
 // pasted page still fits the window's status line.
 constexpr std::size_t kQuoted = 24;
 
-const Key kKeys[kSettingsCount] = {
-    {"acceleration", &TuningParameters::Accel, nullptr, kDriveRange},
-    {"deceleration", &TuningParameters::Decel, nullptr, kDriveRange},
-    {"turning", &TuningParameters::Turn, nullptr, kDriveRange},
-    {"max_output", &TuningParameters::MaxOutput, nullptr, kOutputRange},
-    {"min_output", &TuningParameters::MinOutput, nullptr, kOutputRange},
-    {"lfb_threshold", &TuningParameters::LfbThreshold, nullptr, kOutputRange},
-    {"tps_reverse", nullptr, &TuningParameters::TpsReverse, {}},
-    {"ebrake_cut_off", nullptr, &TuningParameters::EbrakeCutOff, {}},
-    {"calibrate_g", nullptr, &TuningParameters::CalibrateG, {}},
-};
-
 QString Quoted(const QString& text) {
     return QLatin1Char('"') + QString::fromStdString(QuoteText(text.toStdString(), kQuoted)) +
            QLatin1Char('"');
 }
 
 QString QuotedKey(int index) {
-    return Quoted(QLatin1String(kKeys[index].name));
+    return Quoted(QLatin1String(kKeys[index].key));
 }
 
 } // namespace keys
@@ -43,7 +31,7 @@ const QStringList& SettingsKeys() {
     static const QStringList names = [] {
         QStringList list;
         for (const keys::Key& key : kKeys) {
-            list << QLatin1String(key.name);
+            list << QLatin1String(key.key);
         }
         return list;
     }();

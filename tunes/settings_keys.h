@@ -4,19 +4,13 @@
 // and how messages quote a text. For the settings files' own code only.
 #include "settings_file.h"
 
-#include "save_limits.h"
+#include "tune_settings.h"
 
 namespace tunes::keys {
 
-// One setting: its key and where it lives in the record. Numbers carry their range.
-struct Key {
-    const char* name;
-    float TuningParameters::*number;
-    bool TuningParameters::*flag;
-    PercentRange range;
-};
-
-extern const Key kKeys[kSettingsCount];
+// The nine settings: their keys, where each lives in the record, and a number's range.
+using Key = SettingInfo;
+inline constexpr const auto& kKeys = kSettings;
 
 inline const QString kFormatKey = QStringLiteral("format");
 inline const QString kFormat = QStringLiteral("qtrv-settings");

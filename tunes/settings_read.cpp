@@ -1,6 +1,6 @@
 // Settings files read: strict JSON, every key known and given once, every value in its range.
+#include "checked_open.h"
 #include "numbers.h"
-#include "regular_file.h"
 #include "settings_keys.h"
 
 #include <QJsonArray>

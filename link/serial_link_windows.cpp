@@ -1,0 +1,100 @@
+// The link on Windows, on the Win32 serial API directly: no SerialPort source for Windows is
+// available to us, and this form, unlike Qt's overlapped waits, can be tested under wine.
+#include "serial_link.h"
+
+#include "device_check.h"
+#include "windows_serial_port.h"
+#include "wire_log.h"
+
+namespace {
+
+QString openFailureReason(const QString& path, WindowsSerialPort::OpenError error) {
+    switch (error) {
+    case WindowsSerialPort::OpenError::Missing:
+        return DescribeDeviceState(DeviceState::Missing);
+    case WindowsSerialPort::OpenError::Busy:
+        return DescribeDeviceState(DeviceState::Busy);
+    case WindowsSerialPort::OpenError::Settings:
+        return QStringLiteral("it does not take the line settings");
+    case WindowsSerialPort::OpenError::None:
+    case WindowsSerialPort::OpenError::Other:
+        break;
+    }
+    const DeviceState now = CheckDevice(path);
+    return now != DeviceState::Available ? DescribeDeviceState(now)
+                                         : QStringLiteral("the system would not open it");
+}
+
+} // namespace
+
+struct SerialLink::Backend {
+    WindowsSerialPort port;
+};
+
+SerialLink::SerialLink(PortCatalogue catalogue, QObject* parent)
+    : QObject(parent), m_catalogue(std::move(catalogue)), m_backend(new Backend) {
+    WindowsSerialPort* port = &m_backend->port;
+    connect(port, &WindowsSerialPort::received, this, [this](const QByteArray& bytes) {
+        if (m_log) {
+            m_log->received(bytes);
+        }
+        if (m_threshold > 0 && m_backend->port.bytesAvailable() >= m_threshold) {
+            notify(CommEvent::Receive);
+        }
+    });
+    connect(port, &WindowsSerialPort::lost, this, [this] {
+        if (m_log) {
+            m_log->portClosed(QStringLiteral("lost"));
+        }
+        notify(CommEvent::LinkLost);
+    });
+}
+
+SerialLink::~SerialLink() {
+    close();
+}
+
+bool SerialLink::isOpen() const {
+    return m_backend->port.isOpen();
+}
+
+SerialLink::OpenResult SerialLink::open() {
+    WindowsSerialPort& port = m_backend->port;
+    if (port.isOpen()) {
+        return {false, QStringLiteral("it is open already")};
+    }
+    const auto device = chosenDevice();
+    if (!device) {
+        return {false, QStringLiteral("no device has that number")};
+    }
+    const WindowsSerialPort::OpenError error = port.open(device->path, m_line);
+    if (error != WindowsSerialPort::OpenError::None) {
+        return notOpened(device->path, chosenPortNumber(), openFailureReason(device->path, error));
+    }
+    logOpened(*device);
+    return {true, {}};
+}
+
+bool SerialLink::output(const QByteArray& bytes) {
+    if (!m_backend->port.write(bytes)) {
+        return false;
+    }
+    if (m_log) {
+        m_log->sent(bytes); // WriteFile returned: the system took all of them
+    }
+    return true;
+}
+
+QByteArray SerialLink::input() {
+    return m_backend->port.read(m_inputLen);
+}
+
+void SerialLink::close() {
+    if (!m_backend->port.isOpen()) {
+        return;
+    }
+    m_backend->port.close();
+    if (m_log) {
+        m_log->portClosed(QStringLiteral("closed"));
+    }
+}

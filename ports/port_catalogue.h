@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// A serial device as the user may want to see it: where it is and what it is.
+struct PortDevice {
+    // What sort of port it is, in the catalogue's order: USB adapters come first.
+    enum class Kind { UsbAdapter, Virtual, BuiltIn, Other };
+
+    QString path;        // what the port is opened by: /dev/ttyUSB0, \\.\COM3, ...
+    QString description; // adapter or kind, for tooltips
+    Kind kind = Kind::Other;
+    // What the port is, in a few words for a list: "USB serial: FTDI FT232R", "virtual port
+    // sim", "built-in serial port ttyS0"; empty when nothing more than the description is known.
+    QString summary = {};
+
+    bool operator==(const PortDevice&) const = default;
+};
+
+// The number a device name ends in ("ttyUSB12" -> 12, "COM3" -> 3), or -1.
+qint64 TrailingNumber(const QString& name);
+
+// Maps the port numbers of the port box to devices.
+//
+// Windows: port n is \\.\COMn. Linux: port n is the n-th device of the list made at start-up:
+// USB adapters (ttyUSB*, then ttyACM*), then the virtual ports published in the runtime folder
+// "qtrv" (links to pseudo-terminals, by name), then the built-in UARTs (ttyS*) and any other
+// serial port the system reports, each group in numeric order. A device seen later takes the
+// next number no device of this run has held; numbers are never given to another device, so a
+// device that goes keeps its number and gets it back when it returns.
+class PortCatalogue {
+  public:
+    PortCatalogue() = default;
+    explicit PortCatalogue(QList<PortDevice> devices) : m_devices(std::move(devices)) {}
+
+    // The catalogue of this machine as it is now.
+    static PortCatalogue discover();
+    // The serial devices present now, in start-up order.
+    static QList<PortDevice> scan();
+    // The virtual ports present now, by name.
+    static QList<PortDevice> virtualPorts();
+
+    // Where programs publish virtual ports for the utility (a folder of links to terminals).
+    static QString virtualPortFolder();
+
+    // Takes in the devices present now (in start-up order): a known device keeps its number and
+    // takes the new description, an unknown one takes the next number. True when anything
+    // changed.
+    bool takeIn(const QList<PortDevice>& present);
+
+    std::optional<PortDevice> device(int portNumber) const;
+    // The port number of devices()[index]: its place in the list, or on Windows the n of COMn.
+    int numberOf(qsizetype index) const;
+    const QList<PortDevice>& devices() const { return m_devices; }
+
+  private:
+    QList<PortDevice> m_devices;
+};

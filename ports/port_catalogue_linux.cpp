@@ -1,0 +1,138 @@
+// The ports of a Linux machine: USB adapters and UARTs from sysfs, virtual ports from their
+// folder; port n is the n-th device of the catalogue.
+#include "port_catalogue.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+// Sort key: group first, then the number the name ends in, then the name.
+struct Ranked {
+    int group;
+    qint64 number;
+    PortDevice device;
+};
+
+int systemPortGroup(const QString& name) {
+    if (name.startsWith(QLatin1String("ttyUSB"))) {
+        return 0;
+    }
+    if (name.startsWith(QLatin1String("ttyACM"))) {
+        return 1;
+    }
+    if (name.startsWith(QLatin1String("ttyS"))) {
+        return 3;
+    }
+    return 4;
+}
+
+QString readSysfs(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+}
+
+// Words of a USB product name that say no more than "USB serial" does.
+bool isGenericWord(const QString& word) {
+    static const QStringList generic{QStringLiteral("USB"), QStringLiteral("UART"),
+                                     QStringLiteral("Serial"), QStringLiteral("Port")};
+    return generic.contains(word, Qt::CaseInsensitive);
+}
+
+// What the system knows of a tty's hardware: for a USB adapter its maker, product and ids.
+// `name` is the tty's name ("ttyS0").
+PortDevice describe(const QString& sysfsEntry, const QString& name, PortDevice::Kind kind) {
+    PortDevice device{QStringLiteral("/dev/") + name, QString(), kind, QString()};
+    QDir dir(QFileInfo(sysfsEntry + QStringLiteral("/device")).canonicalFilePath());
+    for (int up = 0; up < 4 && !dir.isRoot(); ++up, dir.cdUp()) {
+        const QString vendor = readSysfs(dir.filePath(QStringLiteral("idVendor")));
+        if (vendor.isEmpty()) {
+            continue;
+        }
+        QStringList parts;
+        QStringList words; // maker and product without the generic words: "FTDI FT232R"
+        for (const char* field : {"manufacturer", "product"}) {
+            const QString part = readSysfs(dir.filePath(QString::fromLatin1(field)));
+            if (!part.isEmpty()) {
+                parts << part;
+            }
+            for (const QString& word : part.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                if (!isGenericWord(word)) {
+                    words << word;
+                }
+            }
+        }
+        const QString ids = QStringLiteral("%1:%2").arg(
+            vendor, readSysfs(dir.filePath(QStringLiteral("idProduct"))));
+        parts << QStringLiteral("USB ") + ids;
+        device.description = parts.join(QStringLiteral(", "));
+        device.summary =
+            QStringLiteral("USB serial: ") + (words.isEmpty() ? ids : words.join(QLatin1Char(' ')));
+        return device;
+    }
+    device.description = QStringLiteral("built-in serial port");
+    device.summary = kind == PortDevice::Kind::BuiltIn
+                         ? QStringLiteral("built-in serial port %1").arg(name)
+                         : QStringLiteral("serial port %1").arg(name);
+    return device;
+}
+
+// The serial ports the system reports: ttys with a device behind them. Built-in UART entries
+// whose chip is absent (type 0) are left out, so they take no port number.
+QList<Ranked> systemPorts() {
+    QList<Ranked> ports;
+    const QDir ttys(QStringLiteral("/sys/class/tty"));
+    for (const QString& name : ttys.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System)) {
+        const QString entry = ttys.filePath(name);
+        if (!QFileInfo::exists(entry + QStringLiteral("/device"))) {
+            continue; // consoles and other ttys without hardware
+        }
+        const int group = systemPortGroup(name);
+        if (group == 3 && readSysfs(entry + QStringLiteral("/type")) == QLatin1String("0")) {
+            continue;
+        }
+        const PortDevice::Kind kind = group <= 1   ? PortDevice::Kind::UsbAdapter
+                                      : group == 3 ? PortDevice::Kind::BuiltIn
+                                                   : PortDevice::Kind::Other;
+        ports.append({group, TrailingNumber(name), describe(entry, name, kind)});
+    }
+    return ports;
+}
+
+} // namespace
+
+QList<PortDevice> PortCatalogue::scan() {
+    // Read from sysfs directly: QSerialPortInfo::availablePorts() costs about 10 ms.
+    QList<Ranked> ranked = systemPorts();
+    for (const PortDevice& device : virtualPorts()) {
+        ranked.append({2, 0, device});
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        if (a.group != b.group) {
+            return a.group < b.group;
+        }
+        if (a.number != b.number) {
+            return a.number < b.number;
+        }
+        return a.device.path < b.device.path;
+    });
+    QList<PortDevice> devices;
+    for (const Ranked& r : ranked) {
+        devices.append(r.device);
+    }
+    return devices;
+}
+
+std::optional<PortDevice> PortCatalogue::device(int portNumber) const {
+    if (portNumber < 1 || portNumber > m_devices.size()) {
+        return std::nullopt;
+    }
+    return m_devices.at(portNumber - 1);
+}
+
+int PortCatalogue::numberOf(qsizetype index) const {
+    return static_cast<int>(index + 1);
+}

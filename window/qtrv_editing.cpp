@@ -1,0 +1,171 @@
+// The window's reactions to editing and saving, and to the context menu's settings files, history
+// and undo: each asks the parts in turn.
+#include "qtrv.h"
+
+#include "controller_link.h"
+#include "device_name.h"
+#include "link_messages.h"
+#include "port_resolver.h"
+#include "settings_file.h"
+#include "settings_files.h"
+#include "settings_form.h"
+#include "tune_recorder.h"
+#include "unsent_marks.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+void QTRV::tAccel_Change() {
+    boxChanged(0);
+}
+
+void QTRV::tDecel_Change() {
+    boxChanged(1);
+}
+
+void QTRV::tTurn_Change() {
+    boxChanged(2);
+}
+
+void QTRV::tMax_Change() {
+    boxChanged(3);
+}
+
+void QTRV::tMin_Change() {
+    boxChanged(4);
+}
+
+void QTRV::tLFB_Change() {
+    boxChanged(5);
+}
+
+// A box's change concerns that box alone: only its field is read again.
+void QTRV::boxChanged(int box) {
+    m_form->boxChanged(box);
+    m_unsent->mark(box, m_form->wouldSend(box));
+}
+
+void QTRV::bTPS_Click() {
+    m_form->flipTps();
+    m_unsent->markAll(m_form->wouldSend());
+}
+
+void QTRV::bEbrk_Click() {
+    m_form->flipEbrake();
+    m_unsent->markAll(m_form->wouldSend());
+}
+
+void QTRV::bCalG_Click() {
+    m_form->requestCalibration();
+    m_unsent->markAll(m_form->wouldSend());
+}
+
+void QTRV::bDef_Click() {
+    m_form->loadDefault();
+    m_unsent->markAll(m_form->wouldSend());
+}
+
+void QTRV::bSave_Click() {
+    save();
+}
+
+bool QTRV::save() {
+    const auto fields = m_form->limitForSave(QStringLiteral("Save not sent: %1 is not a number."));
+    if (!fields) {
+        return false;
+    }
+    const auto save = MakeSave(*fields);
+    if (!save || !m_link->sendSave(save->command)) {
+        tStatus->setText(link_messages::SaveNotSent() +
+                         QStringLiteral(": the port did not take it."));
+        return false;
+    }
+    tStatus->setText(link_messages::SaveSent());
+    m_unsent->noteHeld(*fields);
+    m_unsent->markAll(m_form->wouldSend());
+    // The tune history, and the read-back when it is asked for.
+    m_history->saved(m_link->device(), m_link->portNumber(), save->settings);
+    return true;
+}
+
+bool QTRV::settleUnsentChanges(const QString& ending) {
+    // Only a window that shows the controller's settings can save them; a lost link never asks.
+    const SaveFields now = m_form->wouldSend();
+    if (!m_link->isOpen() || !bSave->isEnabled() || !m_unsent->differ(now)) {
+        return true;
+    }
+    switch (m_unsent->ask(ending, now, m_form->texts())) {
+    case UnsentMarks::Answer::Save:
+        // Exactly what the Save button does; a refused box or a failed write stops the way out.
+        return save();
+    case UnsentMarks::Answer::Discard:
+        return true;
+    case UnsentMarks::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void QTRV::loadIntoWindow(const tunes::SettingsPatch& patch) {
+    m_form->load(patch);
+    m_unsent->markAll(m_form->wouldSend());
+}
+
+// As Default does: each box set from code runs its edit reaction, the switches take the values
+// and their captions. Keys the file leaves out keep what the window shows.
+bool QTRV::loadSettingsFile(const QString& path) {
+    const auto patch = m_files->read(path);
+    if (!patch) {
+        return false;
+    }
+    loadIntoWindow(*patch);
+    m_files->sayLoaded(path);
+    return true;
+}
+
+// The nine values Save would send now, read from the boxes as Save reads them.
+bool QTRV::saveSettingsFile(const QString& path) {
+    const auto fields =
+        m_form->limitForSave(QStringLiteral("Settings not written: %1 is not a number."));
+    if (!fields) {
+        return false;
+    }
+    const auto save = MakeSave(*fields);
+    if (!save) {
+        tStatus->setText(QStringLiteral("Settings not written: the boxes do not make a save."));
+        return false;
+    }
+    return m_files->write(path, save->settings);
+}
+
+void QTRV::showHistory() {
+    // The device the window is on, or would open: the port box's text as Connect reads it.
+    QString device;
+    if (m_link->isOpen()) {
+        device = m_link->device();
+    } else if (const auto target = ResolvePort(MSComm1->catalogue(), pCPort->currentText());
+               target.device) {
+        device = StableDeviceName(target.device->path);
+    }
+    const auto chosen = m_history->choose(device, m_form->wouldSend(), bDef->isEnabled());
+    if (!chosen || !bDef->isEnabled()) {
+        return;
+    }
+    loadIntoWindow(tunes::SettingsPatch::whole(*chosen));
+    tStatus->setText(QStringLiteral("Settings loaded from the history, save required."));
+}
+
+bool QTRV::undoLastSave() {
+    const auto& before = m_history->beforeLastSave();
+    if (!before) {
+        return false;
+    }
+    loadIntoWindow(tunes::SettingsPatch::whole(*before));
+    const QString changes =
+        m_unsent->describe(m_form->wouldSend(), m_form->texts()).replace(QLatin1Char('\n'), "; ");
+    tStatus->setText(changes.isEmpty()
+                         ? QStringLiteral("Undo: QTRV already holds the settings from before the "
+                                          "last save.")
+                         : QStringLiteral("Undo: Save will send back %1.").arg(changes));
+    return true;
+}

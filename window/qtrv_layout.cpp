@@ -1,0 +1,175 @@
+// The window's controls and where they stand.
+#include "qtrv.h"
+
+#include "desktop_keys.h"
+#include "indicator_shape.h"
+#include "tune_settings.h"
+
+#include <QComboBox>
+#include <QFont>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kMakerAddress = QStringLiteral("qtrv.example");
+const QString kSupportAddress = QStringLiteral("help@qtrv.example");
+constexpr int kClientWidthTwips = 5370;
+constexpr int kClientHeightTwips = 6540;
+
+// Positions and sizes are kept in twips, 1/1440 inch: 15 make one pixel at 96 dots per inch.
+int pixels(int twips) {
+    return qRound(twips / 15.0);
+}
+
+// The faces the window was drawn with, each followed by the libre faces that stand in for it
+// where it is missing: a metric-compatible sans for Arial and a bold script for the decorative
+// Magneto. Naming the stand-ins here spares Qt a costly search for fallbacks at start-up.
+QFont boldFont(const QString& family, qreal points) {
+    static const QHash<QString, QStringList> standIns{
+        {QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")}},
+        {QStringLiteral("MS Sans Serif"),
+         {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}},
+        {QStringLiteral("Magneto"),
+         {QStringLiteral("Dancing Script"), QStringLiteral("URW Chancery L"),
+          QStringLiteral("Z003")}}};
+    QFont font;
+    font.setFamilies(QStringList{family} + standIns.value(family));
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+// A setting's caption: "Acceleration %", "TPS".
+QString caption(int setting) {
+    return QString::fromLatin1(kSettings[static_cast<std::size_t>(setting)].caption);
+}
+
+void place(QWidget* control, int left, int top, int width, int height, const QFont& font) {
+    control->setGeometry(pixels(left), pixels(top), pixels(width), pixels(height));
+    control->setFont(font);
+}
+
+QLabel* label(QWidget* parent, const QString& caption, Qt::Alignment align) {
+    auto* control = new QLabel(caption, parent);
+    control->setAlignment(align | Qt::AlignTop);
+    control->setWordWrap(true);
+    return control;
+}
+
+QLineEdit* textBox(QWidget* parent, bool enabled) {
+    auto* control = new QLineEdit(parent);
+    control->setAlignment(Qt::AlignCenter);
+    control->setEnabled(enabled);
+    return control;
+}
+
+QPushButton* button(QWidget* parent, const QString& caption, bool enabled) {
+    auto* control = new QPushButton(caption, parent);
+    control->setAutoDefault(false);
+    control->setDefault(false);
+    control->setEnabled(enabled);
+    return control;
+}
+
+} // namespace
+
+void QTRV::createControls() {
+    setWindowTitle(QStringLiteral("www.") + kMakerAddress);
+    setFixedSize(pixels(kClientWidthTwips), pixels(kClientHeightTwips));
+    // A window of fixed size offers no maximise button (Qt's own Wayland title bar would show
+    // one that does nothing).
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    const QFont arial975 = boldFont(QStringLiteral("Arial"), 9.75);
+    const QFont arial825 = boldFont(QStringLiteral("Arial"), 8.25);
+    const Qt::Alignment centre = Qt::AlignHCenter;
+
+    tLogo = label(this, kMakerAddress, centre);
+    place(tLogo, 120, 240, 2655, 495, boldFont(QStringLiteral("Magneto"), 15.75));
+    tTitle = label(this, QStringLiteral("Tuning Utility V2.0"), centre);
+    place(tTitle, 2760, 360, 2535, 375, arial975);
+
+    tCPort = label(this, QStringLiteral("Com Port"), centre);
+    place(tCPort, 537, 1080, 1215, 330, arial975);
+    pCPort = new QComboBox(this);
+    pCPort->setEditable(true);
+    pCPort->setInsertPolicy(QComboBox::NoInsert);
+    place(pCPort, 1857, 1080, 735, 330, arial825);
+    bOpen = button(this, QStringLiteral("Connect"), true);
+    place(bOpen, 2817, 1080, 1215, 330, arial825);
+    Shape1 = new IndicatorShape(this);
+    Shape1->setGeometry(pixels(4339), pixels(1080), pixels(495), pixels(330));
+
+    lAccel = label(this, caption(0), centre);
+    place(lAccel, 240, 1920, 1575, 255, arial975);
+    tAccel = textBox(this, false);
+    place(tAccel, 1920, 1920, 495, 285, arial975);
+    lMin = label(this, caption(4), centre);
+    place(lMin, 2880, 1920, 1455, 255, arial975);
+    tMin = textBox(this, false);
+    place(tMin, 4440, 1920, 495, 285, arial975);
+
+    lDecel = label(this, caption(1), centre);
+    place(lDecel, 240, 2400, 1575, 255, arial975);
+    tDecel = textBox(this, false);
+    place(tDecel, 1920, 2400, 495, 285, arial975);
+    lMax = label(this, caption(3), centre);
+    place(lMax, 2880, 2400, 1455, 255, arial975);
+    tMax = textBox(this, false);
+    place(tMax, 4440, 2400, 495, 285, arial975);
+
+    lTurn = label(this, caption(2), centre);
+    place(lTurn, 240, 2880, 1575, 255, arial975);
+    tTurn = textBox(this, false);
+    place(tTurn, 1920, 2880, 495, 285, arial975);
+    Label2 = label(this, caption(5), Qt::AlignLeft);
+    place(Label2, 2880, 2880, 1455, 375, boldFont(QStringLiteral("MS Sans Serif"), 8.25));
+    tLFB = textBox(this, true);
+    place(tLFB, 4440, 2880, 495, 285, boldFont(QStringLiteral("Arial"), 9));
+
+    bCalG = button(this, QStringLiteral("Calibrate G-Sensor"), false);
+    place(bCalG, 1800, 3360, 1815, 375, arial825);
+    bTPS = button(this, QString::fromStdString(SwitchCaption(6, false)), false);
+    place(bTPS, 600, 3840, 1815, 375, arial825);
+    bEbrk = button(this, QString::fromStdString(SwitchCaption(7, false)), false);
+    place(bEbrk, 3098, 3840, 1815, 375, arial825);
+    bDef = button(this, QStringLiteral("Default"), false);
+    place(bDef, 720, 4320, 855, 375, arial825);
+    bSave = button(this, QStringLiteral("Save"), false);
+    place(bSave, 2040, 4320, 975, 375, arial825);
+    bExit = button(this, QStringLiteral("Exit"), true);
+    place(bExit, 3360, 4320, 975, 375, arial825);
+
+    tStatus = new StatusLine(this);
+    tStatus->setAlignment(centre | Qt::AlignTop);
+    tStatus->setWordWrap(true);
+    place(tStatus, 945, 4800, 3495, 495, arial975);
+    Label1 = label(this, QStringLiteral("Support: ") + kSupportAddress, centre);
+    place(Label1, 720, 5640, 3975, 615, boldFont(QStringLiteral("Magneto"), 12));
+
+    // Screen readers name each box by the caption beside it.
+    QLineEdit* const boxes[] = {tAccel, tDecel, tTurn, tMax, tMin, tLFB};
+    for (int i = 0; i < kPercentCount; ++i) {
+        boxes[i]->setAccessibleName(caption(i));
+    }
+    pCPort->setAccessibleName(tCPort->text());
+    // The indicator says the link state in words; the status line is read as its message.
+    Shape1->setAccessibleName(QStringLiteral("Link state"));
+    Shape1->setColorWords({{kRed, QStringLiteral("disconnected")},
+                           {kYellow, QStringLiteral("waiting for QTRV")},
+                           {kGreen, QStringLiteral("connected")}});
+    tStatus->setAccessibleDescription(QStringLiteral("Status"));
+
+    const QList<QWidget*> keyboardOrder{tAccel, tDecel, tTurn, bSave, bTPS,   bEbrk, tMin,
+                                        tMax,   bExit,  bCalG, bOpen, pCPort, tLFB,  bDef};
+    for (qsizetype i = 1; i < keyboardOrder.size(); ++i) {
+        setTabOrder(keyboardOrder[i - 1], keyboardOrder[i]);
+    }
+    bExit->setFocus(); // the first control of the order that is enabled at creation
+    UseDesktopKeys(this, {bOpen, bCalG, bTPS, bEbrk, bDef, bSave, bExit});
+}

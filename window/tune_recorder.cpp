@@ -1,0 +1,173 @@
+#include "tune_recorder.h"
+
+#include "history_dialog.h"
+#include "menu_action.h"
+#include "settings_file.h"
+#include "status_line.h"
+#include "tune_settings.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QSettings>
+#include <QTimer>
+#include <QWidget>
+
+#include <utility>
+
+namespace {
+
+const QString kReadBackKey = QStringLiteral("readBackAfterSave");
+
+// The window's remembered choices, the same file whatever the application is called.
+QSettings windowSettings() {
+    return QSettings(QStringLiteral("qtrv"), QStringLiteral("qtrv"));
+}
+
+// A setting's value as the window shows it: "120", or a switch's word.
+QString valueInWords(int index, const TuningParameters& settings) {
+    const SettingInfo& setting = kSettings[static_cast<std::size_t>(index)];
+    return setting.flag ? QString::fromLatin1(SwitchWord(index, settings.*setting.flag))
+                        : tunes::SettingText(settings, index);
+}
+
+QString caption(int index) {
+    return QString::fromLatin1(kSettings[static_cast<std::size_t>(index)].caption);
+}
+
+QString readBackResult(const TuningParameters& expected, const TuningParameters& held) {
+    const QStringList keys = tunes::DifferingKeys(expected, held);
+    if (keys.isEmpty()) {
+        return QStringLiteral("Saved and read back: QTRV holds the new settings.");
+    }
+    const auto index = static_cast<int>(tunes::SettingsKeys().indexOf(keys.first()));
+    return QStringLiteral("Read back differs: %1 is %2, not %3.")
+        .arg(caption(index), valueInWords(index, held), valueInWords(index, expected));
+}
+
+// "Acceleration % 150 (window 120); TPS Reverse (window Normal)": the tune's settings where
+// Save would send something else now.
+QString differences(const TuningParameters& settings, const SaveFields& now) {
+    const SaveFields entry = SaveFieldsOf(settings); // in range: the history holds no other
+    QStringList parts;
+    for (int i = 0; i < kSettingsCount; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (entry[at] == now[at]) {
+            continue;
+        }
+        const QString shown =
+            i >= kPercentCount
+                ? QString::fromLatin1(SwitchWord(i, now[at] == SaveSwitchField(true)))
+            : now[at] ? QString::number(QString::fromStdString(*now[at]).toInt())
+                      : QStringLiteral("not a number");
+        parts << QStringLiteral("%1 %2 (window %3)")
+                     .arg(caption(i), valueInWords(i, settings), shown);
+    }
+    return parts.join(QStringLiteral("; "));
+}
+
+} // namespace
+
+TuneRecorder::TuneRecorder(QWidget* window, StatusLine* status, int readBackPauseMs,
+                           int readBackAnswerMs)
+    : QObject(window), m_window(window), m_status(status),
+      m_history(AddMenuAction(window, QStringLiteral("Tune history..."),
+                              QKeySequence(Qt::CTRL | Qt::Key_H))),
+      m_undo(AddMenuAction(window, QStringLiteral("Undo last save"))),
+      m_readBack(AddMenuAction(window, QStringLiteral("Read back after Save"))),
+      m_readBackPause(new QTimer(this)), m_readBackAnswer(new QTimer(this)) {
+    m_undo->setEnabled(false);
+    m_readBack->setCheckable(true);
+    m_readBack->setChecked(windowSettings().value(kReadBackKey, false).toBool());
+    connect(m_readBack, &QAction::toggled, this,
+            [](bool on) { windowSettings().setValue(kReadBackKey, on); });
+    m_readBackPause->setSingleShot(true);
+    m_readBackPause->setInterval(readBackPauseMs);
+    connect(m_readBackPause, &QTimer::timeout, this, [this] {
+        if (m_readBackSent) {
+            emit readBackDue();
+        }
+    });
+    m_readBackAnswer->setSingleShot(true);
+    m_readBackAnswer->setInterval(readBackAnswerMs);
+    connect(m_readBackAnswer, &QTimer::timeout, this, [this] {
+        m_readBackSent.reset();
+        m_status->setText(QStringLiteral("Saved, but QTRV did not answer the read-back."));
+    });
+}
+
+void TuneRecorder::takenIn(const QString& device, int port, const TuningParameters& held) {
+    if (m_readBackSent && m_readBackAnswer->isActive()) {
+        m_readBackAnswer->stop();
+        m_status->setText(readBackResult(*m_readBackSent, held));
+        m_readBackSent.reset();
+        recordLater([=, this] { return m_recorder.recordReadBack(device, port, held); });
+    } else {
+        recordLater([=, this] { return m_recorder.recordRead(device, port, held); });
+    }
+    m_held = held;
+}
+
+// The history is written once the reaction is over, so a save's bytes and the Connected look
+// never wait for the disk; entries keep their order, and the window's end writes what is left.
+void TuneRecorder::recordLater(std::function<QString()> record) {
+    m_pendingRecords.push_back(std::move(record));
+    if (m_pendingRecords.size() == 1) {
+        QTimer::singleShot(0, this, &TuneRecorder::flush);
+    }
+}
+
+void TuneRecorder::flush() {
+    const auto records = std::exchange(m_pendingRecords, {});
+    for (const auto& record : records) {
+        if (const QString said = record(); !said.isEmpty()) {
+            m_status->setText(m_status->message() + QLatin1Char(' ') + said);
+        }
+    }
+}
+
+void TuneRecorder::saved(const QString& device, int port, const TuningParameters& sent) {
+    const TuningParameters before = m_held.value_or(sent);
+    recordLater([=, this] { return m_recorder.recordSave(device, port, sent, before); });
+    m_beforeLastSave = before;
+    m_held = sent;
+    m_undo->setEnabled(true);
+    m_readBackAnswer->stop();
+    m_readBackSent.reset();
+    if (m_readBack->isChecked()) {
+        m_readBackSent = sent;
+        m_readBackPause->start();
+    }
+}
+
+void TuneRecorder::readBackSent(bool sent) {
+    if (sent) {
+        m_readBackAnswer->start();
+    }
+}
+
+void TuneRecorder::linkDown() {
+    m_readBackPause->stop();
+    m_readBackAnswer->stop();
+    m_readBackSent.reset();
+    m_beforeLastSave.reset();
+    m_held.reset();
+    m_undo->setEnabled(false);
+}
+
+std::optional<TuningParameters> TuneRecorder::choose(const QString& device, const SaveFields& now,
+                                                     bool canLoad) {
+    const history::Contents contents = history::Read(m_recorder.path());
+    if (!contents.error.isEmpty()) {
+        m_status->setText(QStringLiteral("The history cannot be read: %1.").arg(contents.error));
+        return std::nullopt;
+    }
+    // The dialog is modal: the window does not change while it lists the entries.
+    HistoryDialog dialog(
+        contents.entries, contents.skipped, device,
+        [now](const TuningParameters& settings) { return differences(settings, now); }, m_window);
+    dialog.loadButton()->setEnabled(canLoad);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.chosen();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "controller_messages.h"
+#include "history_recorder.h"
+#include "save_fields.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QAction;
+class QTimer;
+class QWidget;
+class StatusLine;
+
+// The tune history in the window: what the controller held is recorded as reports come in and
+// saves go out; the history dialog, undo of a save, and the read-back after Save. Its items
+// live on the window's context menu, so the layout stays as it is.
+class TuneRecorder : public QObject {
+    Q_OBJECT
+  public:
+    TuneRecorder(QWidget* window, StatusLine* status, int readBackPauseMs, int readBackAnswerMs);
+
+    QAction* historyAction() const { return m_history; }
+    QAction* undoAction() const { return m_undo; }
+    QAction* readBackAction() const { return m_readBack; }
+    history::Recorder& recorder() { return m_recorder; }
+
+    // A report taken in on the link to `device` (port `port`, 0 for a path): recorded, or when a
+    // read-back was awaited, its result goes to the status line.
+    void takenIn(const QString& device, int port, const TuningParameters& held);
+    // A save went out: recorded with what the controller held before it; undo is offered and,
+    // when asked for, the read-back follows.
+    void saved(const QString& device, int port, const TuningParameters& sent);
+    // The read request of a read-back went out (false: the port did not take it).
+    void readBackSent(bool sent);
+    // The link went down: no undo or read-back carries over.
+    void linkDown();
+    // What the controller held before the latest save on this link.
+    const std::optional<TuningParameters>& beforeLastSave() const { return m_beforeLastSave; }
+
+    // Writes what is still to be recorded; the window's end calls it.
+    void flush();
+
+    // The history dialog over the window for `device` (empty: every device); each entry says
+    // where it differs from `now`, what Save would send. The chosen tune, when the user loaded
+    // one and `canLoad`.
+    std::optional<TuningParameters> choose(const QString& device, const SaveFields& now,
+                                           bool canLoad);
+
+  signals:
+    // Time for the read-back's read request.
+    void readBackDue();
+
+  private:
+    void recordLater(std::function<QString()> record);
+
+    QWidget* m_window;
+    StatusLine* m_status;
+    QAction* m_history;
+    QAction* m_undo;
+    QAction* m_readBack;
+    history::Recorder m_recorder{QStringLiteral("qtrv")};
+    std::optional<TuningParameters> m_held;           // what the controller holds, as we know
+    std::optional<TuningParameters> m_beforeLastSave; // held before the latest save on this link
+    std::optional<TuningParameters> m_readBackSent;   // a read-back is awaited for this save
+    std::vector<std::function<QString()>> m_pendingRecords;
+    QTimer* m_readBackPause;
+    QTimer* m_readBackAnswer;
+};
