@@ -1,6 +1,6 @@
 // The tune history file: lines that survive a kill and concurrent writers, damaged lines skipped
-// and counted, trimming to the newest, the once-said message when it cannot be written, and the
-// references that name entries.
+// and counted, trimming and rolling over to the newest, the once-said message when it cannot be
+// written, and the references that name entries.
 #include "history_recorder.h"
 
 #include <QDir>
@@ -62,6 +62,22 @@ bool exitedWell(pid_t child) {
     return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Writes `count` entries of `device` straight into `path`, as an earlier version left its one
+// file, accelerations first, first + 1, ...
+bool writeLines(const QString& path, const QString& device, int first, int count) {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::Append)) {
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        file.write(history::EntryLine(entry(device, static_cast<float>(first + i))));
+    }
+    return file.error() == QFileDevice::NoError;
+}
+
 } // namespace
 
 class TestHistory : public QObject {
@@ -72,9 +88,11 @@ class TestHistory : public QObject {
     void skipsAndCountsDamagedLines_data();
     void skipsAndCountsDamagedLines();
     void aKillDuringAppendsLosesAtMostOneLine();
+    void twoWritersLeaveWholeLines_data();
     void twoWritersLeaveWholeLines();
     void trimmingKeepsTheNewest();
     void appendingPastTheLimitTrims();
+    void anOldBigFileLoadsAndIsRolledOver();
     void anUnwritableFolderIsSaidOnce();
     void aReportEqualToTheNewestIsNotRecordedAgain();
     void findsTheNewestEntryOfADeviceFarBack();
@@ -132,6 +150,7 @@ void TestHistory::skipsAndCountsDamagedLines_data() {
         << QByteArray(whole).replace("\"tps_reverse\":false", "\"tps_reverse\":0");
     QTest::newRow("bad time") << QByteArray(whole).replace("\"time\":\"", "\"time\":\"x");
     QTest::newRow("an array") << QByteArray("[1,2,3]");
+    QTest::newRow("longer than any entry") << QByteArray(200 * 1024, 'x');
 }
 
 void TestHistory::skipsAndCountsDamagedLines() {
@@ -179,15 +198,26 @@ void TestHistory::aKillDuringAppendsLosesAtMostOneLine() {
     QCOMPARE(history::Read(m_path).entries.last().settings.Accel, -1.0f);
 }
 
+void TestHistory::twoWritersLeaveWholeLines_data() {
+    QTest::addColumn<int>("already"); // entries in the history before the two begin
+    QTest::newRow("an empty history") << 0;
+    // The two cross a rollover: the full file becomes the older one while they append.
+    QTest::newRow("a full history") << history::kKept;
+}
+
 void TestHistory::twoWritersLeaveWholeLines() {
+    QFETCH(int, already);
+    QVERIFY(writeLines(m_path, QStringLiteral("old"), 0, already));
     const pid_t first = appendInChild(m_path, QStringLiteral("one"), 0, 1000);
     const pid_t second = appendInChild(m_path, QStringLiteral("two"), 0, 1000);
     QVERIFY(exitedWell(first));
     QVERIFY(exitedWell(second));
-    QCOMPARE(linesOf(m_path).size(), 2000);
+    const QString older = history::OlderPath(m_path);
+    QCOMPARE(QFile::exists(older), already > 0);
+    QCOMPARE(linesOf(older).size() + linesOf(m_path).size(), already + 2000);
     const history::Contents read = history::Read(m_path);
     QCOMPARE(read.skipped, 0);
-    QCOMPARE(read.entries.size(), 2000);
+    QCOMPARE(read.entries.size(), std::min(already + 2000, history::kKept));
     for (const QString& device : {QStringLiteral("one"), QStringLiteral("two")}) {
         const QList<history::Entry> own = history::NewestFirst(read.entries, device);
         QCOMPARE(own.size(), 1000);
@@ -233,6 +263,45 @@ void TestHistory::appendingPastTheLimitTrims() {
     QCOMPARE(read.entries.size(), history::kKept);
     QCOMPARE(read.entries.first().settings.Accel, static_cast<float>(more));
     QCOMPARE(read.entries.last().settings.Accel, static_cast<float>(history::kKept + more - 1));
+}
+
+void TestHistory::anOldBigFileLoadsAndIsRolledOver() {
+    // One file over the limit, as an earlier version could leave it between its trims.
+    const int over = 500;
+    QVERIFY(writeLines(m_path, QStringLiteral("old"), 0, history::kKept + over));
+    history::Contents read = history::Read(m_path);
+    QCOMPARE(read.entries.size(), history::kKept);
+    QCOMPARE(read.entries.first().settings.Accel, static_cast<float>(over));
+    // Appends roll it over, whole, within a few hundred entries.
+    const QString older = history::OlderPath(m_path);
+    int appended = 0;
+    while (!QFile::exists(older) && appended < 400) {
+        QCOMPARE(
+            history::Append(m_path, entry(QStringLiteral("new"), static_cast<float>(appended))),
+            QString());
+        ++appended;
+    }
+    QVERIFY(QFile::exists(older));
+    QCOMPARE(linesOf(older).size() + linesOf(m_path).size(), history::kKept + over + appended);
+    read = history::Read(m_path);
+    QCOMPARE(read.entries.size(), history::kKept);
+    QCOMPARE(read.entries.first().settings.Accel, static_cast<float>(over + appended));
+    QCOMPARE(read.entries.last().device, QStringLiteral("new"));
+    QCOMPARE(read.entries.last().settings.Accel, static_cast<float>(appended - 1));
+    // Once the newer file holds kKept entries of its own, the next rollover takes the old lines
+    // away: the files hold the newest entries only.
+    QVERIFY(writeLines(m_path, QStringLiteral("later"), 0, history::kKept));
+    const QByteArray oldStart = linesOf(older).value(0);
+    for (int i = 0; i < 400 && linesOf(older).value(0) == oldStart; ++i) {
+        QCOMPARE(history::Append(m_path, entry(QStringLiteral("new"), 0)), QString());
+    }
+    const QList<QByteArray> kept = linesOf(older) + linesOf(m_path);
+    QVERIFY(kept.size() < 2 * history::kKept);
+    QVERIFY(!std::any_of(kept.begin(), kept.end(),
+                         [](const QByteArray& line) { return line.contains("\"old\""); }));
+    read = history::Read(m_path);
+    QCOMPARE(read.entries.size(), history::kKept);
+    QCOMPARE(read.skipped, 0);
 }
 
 void TestHistory::anUnwritableFolderIsSaidOnce() {
