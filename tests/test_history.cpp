@@ -1,6 +1,6 @@
 // The tune history file: lines that survive a kill and concurrent writers, damaged lines skipped
-// and counted, trimming and rolling over to the newest, the once-said message when it cannot be
-// written, and the references that name entries.
+// and counted, trimming and rolling over to the newest, each device's newest entry remembered,
+// the once-said message when it cannot be written, and the references that name entries.
 #include "history_recorder.h"
 
 #include <QDir>
@@ -78,6 +78,11 @@ bool writeLines(const QString& path, const QString& device, int first, int count
     return file.error() == QFileDevice::NoError;
 }
 
+// How many entries of `device` the history shows.
+qsizetype entriesOf(const QString& path, const QString& device) {
+    return history::NewestFirst(history::Read(path).entries, device).size();
+}
+
 } // namespace
 
 class TestHistory : public QObject {
@@ -96,6 +101,9 @@ class TestHistory : public QObject {
     void anUnwritableFolderIsSaidOnce();
     void aReportEqualToTheNewestIsNotRecordedAgain();
     void findsTheNewestEntryOfADeviceFarBack();
+    void theNewestIsRememberedFromFarBack();
+    void whatOthersAppendIsTakenIn_data();
+    void whatOthersAppendIsTakenIn();
     void resolvesReferences_data();
     void resolvesReferences();
 
@@ -340,6 +348,69 @@ void TestHistory::findsTheNewestEntryOfADeviceFarBack() {
     QCOMPARE(newest->settings.Accel, 42.0f);
     QCOMPARE(history::Newest(m_path, QStringLiteral("near"))->settings.Accel, 599.0f);
     QVERIFY(!history::Newest(m_path, QStringLiteral("none")));
+}
+
+void TestHistory::theNewestIsRememberedFromFarBack() {
+    QCOMPARE(history::Append(m_path, entry(QStringLiteral("far"), 42)), QString());
+    { // a line longer than any entry between
+        QFile file(m_path);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write(QByteArray(200 * 1024, 'x') + '\n');
+    }
+    QVERIFY(writeLines(m_path, QStringLiteral("near"), 0, 600)); // well past one read from the end
+    history::Recorder recorder(QStringLiteral("test"), m_path);
+    QCOMPARE(recorder.recordRead(QStringLiteral("far"), 1, tune(42)), QString());
+    QCOMPARE(recorder.recordRead(QStringLiteral("near"), 1, tune(599)), QString());
+    QCOMPARE(linesOf(m_path).size(), 602); // both left out
+    recorder.recordRead(QStringLiteral("far"), 1, tune(43));
+    recorder.recordRead(QStringLiteral("none"), 1, tune(42));
+    QCOMPARE(entriesOf(m_path, QStringLiteral("far")), 2);
+    QCOMPARE(entriesOf(m_path, QStringLiteral("none")), 1);
+}
+
+void TestHistory::whatOthersAppendIsTakenIn_data() {
+    QTest::addColumn<QString>("device"); // of the other program's entry
+    QTest::addColumn<float>("accel");
+    QTest::addColumn<QString>("after"); // what changes the files after it
+    QTest::addColumn<bool>("recorded"); // the report of acceleration 1 on "a" that follows
+    QTest::newRow("another tune of the device") << "a" << 2.0f << "" << true;
+    QTest::newRow("the same tune of the device") << "a" << 1.0f << "" << false;
+    QTest::newRow("another device") << "b" << 2.0f << "" << false;
+    QTest::newRow("another tune, then a trim") << "a" << 2.0f << "trim" << true;
+    QTest::newRow("the same tune, then a trim") << "a" << 1.0f << "trim" << false;
+    QTest::newRow("another tune, then a rollover") << "a" << 2.0f << "rollover" << true;
+    QTest::newRow("another device, then a rollover") << "b" << 2.0f << "rollover" << false;
+    QTest::newRow("another tune, then two rollovers") << "a" << 2.0f << "two rollovers" << true;
+}
+
+void TestHistory::whatOthersAppendIsTakenIn() {
+    QFETCH(QString, device);
+    QFETCH(float, accel);
+    QFETCH(QString, after);
+    QFETCH(bool, recorded);
+    history::Recorder recorder(QStringLiteral("test"), m_path);
+    QCOMPARE(recorder.recordRead(QStringLiteral("a"), 1, tune(1)), QString());
+    // Another program appends while this one is connected.
+    QVERIFY(exitedWell(appendInChild(m_path, device, static_cast<int>(accel), 1)));
+    const QString older = history::OlderPath(m_path);
+    if (after == QLatin1String("trim")) {
+        QCOMPARE(history::Trim(m_path, 1), QString()); // a new file, its newest line alone
+    }
+    for (int rollovers = after == QLatin1String("rollover")        ? 1
+                         : after == QLatin1String("two rollovers") ? 2
+                                                                   : 0;
+         rollovers > 0; --rollovers) {
+        // The other program's entries until its file holds kKept, and one more rollover.
+        const QByteArray olderStart = linesOf(older).value(0);
+        QVERIFY(writeLines(m_path, QStringLiteral("filler"), 0, history::kKept));
+        const pid_t filler = appendInChild(m_path, QStringLiteral("filler"), 0, 400);
+        QVERIFY(exitedWell(filler));
+        QVERIFY(linesOf(older).value(0) != olderStart);
+    }
+    const qsizetype before = entriesOf(m_path, QStringLiteral("a"));
+    QCOMPARE(recorder.recordRead(QStringLiteral("a"), 1, tune(1)), QString());
+    QCOMPARE(entriesOf(m_path, QStringLiteral("a")), before + (recorded ? 1 : 0));
+    QCOMPARE(history::Newest(m_path, QStringLiteral("a"))->settings.Accel, 1.0f);
 }
 
 void TestHistory::resolvesReferences_data() {
