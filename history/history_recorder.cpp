@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include <deque>
 #include <functional>
 
 namespace history {
@@ -109,7 +110,35 @@ QList<Entry> NewestFirst(const QList<Entry>& entries, const QString& device) {
 }
 
 Resolved Resolve(const QString& reference, const QString& device, const QString& path) {
-    return Resolve(reference, device, Read(path));
+    // The device's entries that may be among the newest kKept: where each came among all
+    // entries, and its settings; and its newest save with what came before.
+    std::deque<std::pair<qint64, TuningParameters>> own;
+    std::optional<std::pair<qint64, TuningParameters>> lastSave;
+    qint64 seen = 0;
+    const QString error = files::ForEachLine(path, [&](const files::Line& line) {
+        const auto entry = line.overlong ? std::nullopt : ParseEntry(line.text);
+        if (!entry) {
+            return;
+        }
+        const qint64 at = seen++;
+        if (entry->device == device) {
+            own.emplace_back(at, entry->settings);
+            if (entry->kind == Kind::Saved && entry->before) {
+                lastSave.emplace(at, *entry->before);
+            }
+        }
+        while (!own.empty() && own.front().first < seen - kKept) {
+            own.pop_front();
+        }
+    });
+    if (!error.isEmpty()) {
+        return {std::nullopt, QStringLiteral("the history cannot be read: %1").arg(error)};
+    }
+    const qint64 firstKept = seen - kKept;
+    return resolveAmong(
+        reference, device, static_cast<qsizetype>(own.size()),
+        [&](qsizetype i) { return own[own.size() - 1 - static_cast<std::size_t>(i)].second; },
+        lastSave && lastSave->first >= firstKept ? std::optional(lastSave->second) : std::nullopt);
 }
 
 Resolved Resolve(const QString& reference, const QString& device, const Contents& contents) {

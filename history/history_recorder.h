@@ -48,6 +48,7 @@ struct Resolved {
     std::optional<TuningParameters> settings;
     QString error; // when empty-handed: why, naming the reference
 };
+// Reads the history a line at a time, keeping only the device's entries.
 Resolved Resolve(const QString& reference, const QString& device, const QString& path);
 // The same in a history already read.
 Resolved Resolve(const QString& reference, const QString& device, const Contents& contents);

@@ -296,6 +296,17 @@ void TestHistory::anOldBigFileLoadsAndIsRolledOver() {
     QCOMPARE(read.entries.first().settings.Accel, static_cast<float>(over + appended));
     QCOMPARE(read.entries.last().device, QStringLiteral("new"));
     QCOMPARE(read.entries.last().settings.Accel, static_cast<float>(appended - 1));
+    // References count the entries shown, across the two files.
+    const int shownOld = history::kKept - appended;
+    const auto resolved = [&](int n) {
+        return history::Resolve(QStringLiteral("@%1").arg(n), QStringLiteral("old"), m_path);
+    };
+    QCOMPARE(resolved(1).settings->Accel, static_cast<float>(history::kKept + over - 1));
+    QCOMPARE(resolved(shownOld).settings->Accel, static_cast<float>(over + appended));
+    QCOMPARE(resolved(shownOld + 1).error,
+             QStringLiteral("the history holds %1 entries for old, not @%2")
+                 .arg(shownOld)
+                 .arg(shownOld + 1));
     // Once the newer file holds kKept entries of its own, the next rollover takes the old lines
     // away: the files hold the newest entries only.
     QVERIFY(writeLines(m_path, QStringLiteral("later"), 0, history::kKept));
