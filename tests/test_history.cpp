@@ -1,12 +1,16 @@
-// The tune history file: lines that survive a kill and concurrent writers, damaged lines skipped
-// and counted, trimming and rolling over to the newest, each device's newest entry remembered,
-// the once-said message when it cannot be written, and the references that name entries.
+// The tune history file: lines that survive a kill and concurrent writers,
+// damaged lines skipped and counted, trimming and rolling over to the newest,
+// each device's newest entry remembered, the once-said message when it cannot
+// be written, the background recorder, and the references that name entries.
+#include "history_background.h"
 #include "history_recorder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <csignal>
 #include <sys/wait.h>
@@ -42,8 +46,8 @@ QList<QByteArray> linesOf(const QString& path) {
     return lines;
 }
 
-// Appends `count` entries, accelerations first, first + 1, ...; in a child process, which ends
-// when done.
+// Appends `count` entries, accelerations first, first + 1, ...; in a child
+// process, which ends when done.
 pid_t appendInChild(const QString& path, const QString& device, int first, int count) {
     const pid_t child = fork();
     if (child == 0) {
@@ -62,8 +66,8 @@ bool exitedWell(pid_t child) {
     return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// Writes `count` entries of `device` straight into `path`, as an earlier version left its one
-// file, accelerations first, first + 1, ...
+// Writes `count` entries of `device` straight into `path`, as an earlier
+// version left its one file, accelerations first, first + 1, ...
 bool writeLines(const QString& path, const QString& device, int first, int count) {
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
         return false;
@@ -104,6 +108,8 @@ class TestHistory : public QObject {
     void theNewestIsRememberedFromFarBack();
     void whatOthersAppendIsTakenIn_data();
     void whatOthersAppendIsTakenIn();
+    void theBackgroundRecorderWritesAllQueued();
+    void theBackgroundRecorderSaysTheFirstFailureOnce();
     void resolvesReferences_data();
     void resolvesReferences();
 
@@ -209,7 +215,8 @@ void TestHistory::aKillDuringAppendsLosesAtMostOneLine() {
 void TestHistory::twoWritersLeaveWholeLines_data() {
     QTest::addColumn<int>("already"); // entries in the history before the two begin
     QTest::newRow("an empty history") << 0;
-    // The two cross a rollover: the full file becomes the older one while they append.
+    // The two cross a rollover: the full file becomes the older one while they
+    // append.
     QTest::newRow("a full history") << history::kKept;
 }
 
@@ -251,8 +258,8 @@ void TestHistory::trimmingKeepsTheNewest() {
 }
 
 void TestHistory::appendingPastTheLimitTrims() {
-    // A file already at the limit, then more: the file is trimmed as it grows, and a reader sees
-    // the newest kKept.
+    // A file already at the limit, then more: the file is trimmed as it grows,
+    // and a reader sees the newest kKept.
     QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
     QFile file(m_path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -274,7 +281,8 @@ void TestHistory::appendingPastTheLimitTrims() {
 }
 
 void TestHistory::anOldBigFileLoadsAndIsRolledOver() {
-    // One file over the limit, as an earlier version could leave it between its trims.
+    // One file over the limit, as an earlier version could leave it between its
+    // trims.
     const int over = 500;
     QVERIFY(writeLines(m_path, QStringLiteral("old"), 0, history::kKept + over));
     history::Contents read = history::Read(m_path);
@@ -307,8 +315,8 @@ void TestHistory::anOldBigFileLoadsAndIsRolledOver() {
              QStringLiteral("the history holds %1 entries for old, not @%2")
                  .arg(shownOld)
                  .arg(shownOld + 1));
-    // Once the newer file holds kKept entries of its own, the next rollover takes the old lines
-    // away: the files hold the newest entries only.
+    // Once the newer file holds kKept entries of its own, the next rollover takes
+    // the old lines away: the files hold the newest entries only.
     QVERIFY(writeLines(m_path, QStringLiteral("later"), 0, history::kKept));
     const QByteArray oldStart = linesOf(older).value(0);
     for (int i = 0; i < 400 && linesOf(older).value(0) == oldStart; ++i) {
@@ -324,7 +332,8 @@ void TestHistory::anOldBigFileLoadsAndIsRolledOver() {
 }
 
 void TestHistory::anUnwritableFolderIsSaidOnce() {
-    // A plain file where the folder should be: no one, not even root, can write there.
+    // A plain file where the folder should be: no one, not even root, can write
+    // there.
     QFile blocker(m_dir->filePath(QStringLiteral("qtrv")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
@@ -341,7 +350,8 @@ void TestHistory::aReportEqualToTheNewestIsNotRecordedAgain() {
     recorder.recordRead(QStringLiteral("a"), 1, tune(1));
     recorder.recordRead(QStringLiteral("b"), 2, tune(2));
     recorder.recordRead(QStringLiteral("a"), 1, tune(1)); // a's newest: left out
-    recorder.recordRead(QStringLiteral("b"), 2, tune(1)); // differs from b's newest
+    recorder.recordRead(QStringLiteral("b"), 2,
+                        tune(1)); // differs from b's newest
     recorder.recordRead(QStringLiteral("a"), 1, tune(1, true));
     QCOMPARE(history::Read(m_path).entries.size(), 4);
     recorder.setKept(false);
@@ -368,7 +378,8 @@ void TestHistory::theNewestIsRememberedFromFarBack() {
         QVERIFY(file.open(QIODevice::Append));
         file.write(QByteArray(200 * 1024, 'x') + '\n');
     }
-    QVERIFY(writeLines(m_path, QStringLiteral("near"), 0, 600)); // well past one read from the end
+    QVERIFY(writeLines(m_path, QStringLiteral("near"), 0,
+                       600)); // well past one read from the end
     history::Recorder recorder(QStringLiteral("test"), m_path);
     QCOMPARE(recorder.recordRead(QStringLiteral("far"), 1, tune(42)), QString());
     QCOMPARE(recorder.recordRead(QStringLiteral("near"), 1, tune(599)), QString());
@@ -405,13 +416,15 @@ void TestHistory::whatOthersAppendIsTakenIn() {
     QVERIFY(exitedWell(appendInChild(m_path, device, static_cast<int>(accel), 1)));
     const QString older = history::OlderPath(m_path);
     if (after == QLatin1String("trim")) {
-        QCOMPARE(history::Trim(m_path, 1), QString()); // a new file, its newest line alone
+        QCOMPARE(history::Trim(m_path, 1),
+                 QString()); // a new file, its newest line alone
     }
     for (int rollovers = after == QLatin1String("rollover")        ? 1
                          : after == QLatin1String("two rollovers") ? 2
                                                                    : 0;
          rollovers > 0; --rollovers) {
-        // The other program's entries until its file holds kKept, and one more rollover.
+        // The other program's entries until its file holds kKept, and one more
+        // rollover.
         const QByteArray olderStart = linesOf(older).value(0);
         QVERIFY(writeLines(m_path, QStringLiteral("filler"), 0, history::kKept));
         const pid_t filler = appendInChild(m_path, QStringLiteral("filler"), 0, 400);
@@ -422,6 +435,71 @@ void TestHistory::whatOthersAppendIsTakenIn() {
     QCOMPARE(recorder.recordRead(QStringLiteral("a"), 1, tune(1)), QString());
     QCOMPARE(entriesOf(m_path, QStringLiteral("a")), before + (recorded ? 1 : 0));
     QCOMPARE(history::Newest(m_path, QStringLiteral("a"))->settings.Accel, 1.0f);
+}
+
+void TestHistory::theBackgroundRecorderWritesAllQueued() {
+    const int count = 300;
+    {
+        history::BackgroundRecorder recorder(QStringLiteral("test"), m_path);
+        for (int i = 0; i < count; ++i) {
+            if (i % 3 == 2) {
+                recorder.recordSave(QStringLiteral("sim"), 1, tune(static_cast<float>(i)),
+                                    tune(static_cast<float>(i - 1)));
+            } else {
+                recorder.recordRead(QStringLiteral("sim"), 1, tune(static_cast<float>(i)));
+            }
+        }
+        recorder.recordRead(QStringLiteral("sim"), 1,
+                            tune(count - 1)); // the newest: left out
+        recorder.flush();
+        QCOMPARE(linesOf(m_path).size(), count);
+        recorder.recordReadBack(QStringLiteral("sim"), 1, tune(count));
+        recorder.setKept(false);
+        recorder.recordRead(QStringLiteral("sim"), 1, tune(count + 1));
+        recorder.setKept(true);
+        recorder.recordRead(QStringLiteral("sim"), 1, tune(count + 2));
+    } // ends with entries queued
+    const history::Contents read = history::Read(m_path);
+    QCOMPARE(read.entries.size(), count + 2);
+    for (int i = 0; i < count; ++i) {
+        QCOMPARE(read.entries[i].settings.Accel, static_cast<float>(i));
+        QCOMPARE(read.entries[i].kind, i % 3 == 2 ? history::Kind::Saved : history::Kind::Read);
+        QCOMPARE(read.entries[i].program, QStringLiteral("test"));
+    }
+    QCOMPARE(read.entries[count].kind, history::Kind::ReadBack);
+    QCOMPARE(read.entries[count + 1].settings.Accel, static_cast<float>(count + 2));
+    QVERIFY(read.entries.first().time <= read.entries.last().time);
+}
+
+void TestHistory::theBackgroundRecorderSaysTheFirstFailureOnce() {
+    QFile blocker(m_dir->filePath(QStringLiteral("qtrv"))); // a plain file where the folder is
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    history::BackgroundRecorder recorder(QStringLiteral("test"), m_path);
+    QSignalSpy said(&recorder, &history::BackgroundRecorder::notKept);
+    QThread* saidOn = nullptr;
+    connect(
+        &recorder, &history::BackgroundRecorder::notKept, this,
+        [&] { saidOn = QThread::currentThread(); }, Qt::DirectConnection);
+    recorder.recordRead(QStringLiteral("sim"), 1, tune(1));
+    recorder.recordSave(QStringLiteral("sim"), 1, tune(2), tune(1));
+    QTRY_COMPARE(said.count(), 1);
+    const QString message = said.first().first().toString();
+    QVERIFY2(message.startsWith(QStringLiteral("History not kept: ")), qPrintable(message));
+    QVERIFY(message.endsWith(QLatin1Char('.')));
+    QCOMPARE(saidOn, QThread::currentThread());
+    recorder.recordReadBack(QStringLiteral("sim"), 1, tune(2));
+    recorder.flush();
+    QTest::qWait(20);
+    QCOMPARE(said.count(), 1);
+    // Said by flush() too, before it returns, when no event loop has run.
+    history::BackgroundRecorder another(QStringLiteral("test"), m_path);
+    QSignalSpy anotherSaid(&another, &history::BackgroundRecorder::notKept);
+    another.recordRead(QStringLiteral("sim"), 1, tune(1));
+    another.flush();
+    QCOMPARE(anotherSaid.count(), 1);
+    QTest::qWait(20);
+    QCOMPARE(anotherSaid.count(), 1);
 }
 
 void TestHistory::resolvesReferences_data() {
