@@ -1,6 +1,11 @@
 #include "history_recorder.h"
 
+#include "history_files.h"
+
 #include <QRegularExpression>
+
+#include <deque>
+#include <functional>
 
 namespace history {
 
@@ -8,18 +13,39 @@ namespace {
 
 const QString kBeforeLastSave = QStringLiteral("@before-last-save");
 
+// What `reference` names among the `count` entries of `device`: `nth(0)` its newest entry's
+// settings, and `beforeLastSave` what it held before its newest save.
+Resolved resolveAmong(const QString& reference, const QString& device, qsizetype count,
+                      const std::function<TuningParameters(qsizetype)>& nth,
+                      const std::optional<TuningParameters>& beforeLastSave) {
+    if (reference == kBeforeLastSave) {
+        if (beforeLastSave) {
+            return {beforeLastSave, {}};
+        }
+        return {std::nullopt, QStringLiteral("the history holds no save to %1").arg(device)};
+    }
+    const int n = reference.mid(1).toInt();
+    if (n < 1 || n > count) {
+        return {std::nullopt, QStringLiteral("the history holds %1 entries for %2, not %3")
+                                  .arg(count)
+                                  .arg(device, reference)};
+    }
+    return {nth(n - 1), {}};
+}
+
 } // namespace
 
 Recorder::Recorder(QString program, QString path)
     : m_program(std::move(program)), m_path(std::move(path)) {}
 
+void Recorder::setPath(const QString& path) {
+    if (path != m_path) {
+        m_path = path;
+        m_newest.forget();
+    }
+}
+
 QString Recorder::recordRead(const QString& device, int port, const TuningParameters& settings) {
-    if (!m_kept) {
-        return {};
-    }
-    if (const auto newest = Newest(m_path, device); newest && newest->settings == settings) {
-        return {};
-    }
     return record({{}, {}, device, port, Kind::Read, settings, std::nullopt});
 }
 
@@ -37,9 +63,30 @@ QString Recorder::record(Entry entry) {
     if (!m_kept || entry.device.isEmpty()) {
         return {};
     }
-    entry.time = QDateTime::currentDateTimeUtc();
+    if (!entry.time.isValid()) {
+        entry.time = QDateTime::currentDateTimeUtc();
+    }
     entry.program = m_program;
-    const QString error = Append(m_path, entry);
+    // Held alone from the look at the device's newest entry to the append: no other program's
+    // entry comes between.
+    files::LockedHistory held(m_path);
+    QString error = held.error();
+    if (error.isEmpty()) {
+        m_newest.catchUp(held);
+        if (entry.kind == Kind::Read) {
+            if (const auto newest = m_newest.newest(held, entry.device);
+                newest && *newest == entry.settings) {
+                return {};
+            }
+        }
+        files::FileState written;
+        error = held.append(EntryLine(entry), &written);
+        if (error.isEmpty()) {
+            m_newest.appended(held, entry.device, entry.settings, written);
+        } else {
+            m_newest.forget();
+        }
+    }
     if (error.isEmpty() || m_said) {
         return {};
     }
@@ -63,7 +110,35 @@ QList<Entry> NewestFirst(const QList<Entry>& entries, const QString& device) {
 }
 
 Resolved Resolve(const QString& reference, const QString& device, const QString& path) {
-    return Resolve(reference, device, Read(path));
+    // The device's entries that may be among the newest kKept: where each came among all
+    // entries, and its settings; and its newest save with what came before.
+    std::deque<std::pair<qint64, TuningParameters>> own;
+    std::optional<std::pair<qint64, TuningParameters>> lastSave;
+    qint64 seen = 0;
+    const QString error = files::ForEachLine(path, [&](const files::Line& line) {
+        const auto entry = line.overlong ? std::nullopt : ParseEntry(line.text);
+        if (!entry) {
+            return;
+        }
+        const qint64 at = seen++;
+        if (entry->device == device) {
+            own.emplace_back(at, entry->settings);
+            if (entry->kind == Kind::Saved && entry->before) {
+                lastSave.emplace(at, *entry->before);
+            }
+        }
+        while (!own.empty() && own.front().first < seen - kKept) {
+            own.pop_front();
+        }
+    });
+    if (!error.isEmpty()) {
+        return {std::nullopt, QStringLiteral("the history cannot be read: %1").arg(error)};
+    }
+    const qint64 firstKept = seen - kKept;
+    return resolveAmong(
+        reference, device, static_cast<qsizetype>(own.size()),
+        [&](qsizetype i) { return own[own.size() - 1 - static_cast<std::size_t>(i)].second; },
+        lastSave && lastSave->first >= firstKept ? std::optional(lastSave->second) : std::nullopt);
 }
 
 Resolved Resolve(const QString& reference, const QString& device, const Contents& contents) {
@@ -71,21 +146,16 @@ Resolved Resolve(const QString& reference, const QString& device, const Contents
         return {std::nullopt, QStringLiteral("the history cannot be read: %1").arg(contents.error)};
     }
     const QList<Entry> entries = NewestFirst(contents.entries, device);
-    if (reference == kBeforeLastSave) {
-        for (const Entry& entry : entries) {
-            if (entry.kind == Kind::Saved && entry.before) {
-                return {entry.before, {}};
-            }
+    std::optional<TuningParameters> beforeLastSave;
+    for (const Entry& entry : entries) {
+        if (entry.kind == Kind::Saved && entry.before) {
+            beforeLastSave = entry.before;
+            break;
         }
-        return {std::nullopt, QStringLiteral("the history holds no save to %1").arg(device)};
     }
-    const int n = reference.mid(1).toInt();
-    if (n < 1 || n > entries.size()) {
-        return {std::nullopt, QStringLiteral("the history holds %1 entries for %2, not %3")
-                                  .arg(entries.size())
-                                  .arg(device, reference)};
-    }
-    return {entries[n - 1].settings, {}};
+    return resolveAmong(
+        reference, device, entries.size(), [&](qsizetype i) { return entries[i].settings; },
+        beforeLastSave);
 }
 
 } // namespace history

@@ -95,7 +95,7 @@ bool QTRV::hasUnsentChanges() const {
     return m_unsent->differ(m_form->wouldSend());
 }
 
-history::Recorder& QTRV::tuneHistory() {
+history::BackgroundRecorder& QTRV::tuneHistory() {
     return m_history->recorder();
 }
 

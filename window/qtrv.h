@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller_messages.h"
-#include "history_recorder.h"
+#include "history_background.h"
 #include "port_catalogue.h"
 #include "serial_link.h"
 #include "status_line.h"
@@ -107,7 +107,7 @@ class QTRV : public QWidget {
     QAction* aUndoSave;
     QAction* aReadBack;
     // The history the window records in (qtrv --no-history: not kept).
-    history::Recorder& tuneHistory();
+    history::BackgroundRecorder& tuneHistory();
     // After a save that went out, the read request waits this long: the controller takes the
     // 57 bytes in 10 ms on the wire and then writes its settings to non-volatile memory, which
     // may take it a few tens of milliseconds; a request that arrives meanwhile may go unheard,

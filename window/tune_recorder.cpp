@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <utility>
 
 namespace {
 
@@ -75,6 +74,10 @@ TuneRecorder::TuneRecorder(QWidget* window, StatusLine* status, int readBackPaus
       m_undo(AddMenuAction(window, QStringLiteral("Undo last save"))),
       m_readBack(AddMenuAction(window, QStringLiteral("Read back after Save"))),
       m_readBackPause(new QTimer(this)), m_readBackAnswer(new QTimer(this)) {
+    // A history that cannot be written is said once, after the message of the moment.
+    connect(&m_recorder, &history::BackgroundRecorder::notKept, this, [this](const QString& said) {
+        m_status->setText(m_status->message() + QLatin1Char(' ') + said);
+    });
     m_undo->setEnabled(false);
     m_readBack->setCheckable(true);
     m_readBack->setChecked(windowSettings().value(kReadBackKey, false).toBool());
@@ -100,34 +103,16 @@ void TuneRecorder::takenIn(const QString& device, int port, const TuningParamete
         m_readBackAnswer->stop();
         m_status->setText(readBackResult(*m_readBackSent, held));
         m_readBackSent.reset();
-        recordLater([=, this] { return m_recorder.recordReadBack(device, port, held); });
+        m_recorder.recordReadBack(device, port, held);
     } else {
-        recordLater([=, this] { return m_recorder.recordRead(device, port, held); });
+        m_recorder.recordRead(device, port, held);
     }
     m_held = held;
 }
 
-// The history is written once the reaction is over, so a save's bytes and the Connected look
-// never wait for the disk; entries keep their order, and the window's end writes what is left.
-void TuneRecorder::recordLater(std::function<QString()> record) {
-    m_pendingRecords.push_back(std::move(record));
-    if (m_pendingRecords.size() == 1) {
-        QTimer::singleShot(0, this, &TuneRecorder::flush);
-    }
-}
-
-void TuneRecorder::flush() {
-    const auto records = std::exchange(m_pendingRecords, {});
-    for (const auto& record : records) {
-        if (const QString said = record(); !said.isEmpty()) {
-            m_status->setText(m_status->message() + QLatin1Char(' ') + said);
-        }
-    }
-}
-
 void TuneRecorder::saved(const QString& device, int port, const TuningParameters& sent) {
     const TuningParameters before = m_held.value_or(sent);
-    recordLater([=, this] { return m_recorder.recordSave(device, port, sent, before); });
+    m_recorder.recordSave(device, port, sent, before);
     m_beforeLastSave = before;
     m_held = sent;
     m_undo->setEnabled(true);

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "controller_messages.h"
-#include "history_recorder.h"
+#include "history_background.h"
 #include "save_fields.h"
 
 #include <QObject>
 #include <QString>
 
-#include <functional>
 #include <optional>
-#include <vector>
 
 class QAction;
 class QTimer;
@@ -27,7 +25,7 @@ class TuneRecorder : public QObject {
     QAction* historyAction() const { return m_history; }
     QAction* undoAction() const { return m_undo; }
     QAction* readBackAction() const { return m_readBack; }
-    history::Recorder& recorder() { return m_recorder; }
+    history::BackgroundRecorder& recorder() { return m_recorder; }
 
     // A report taken in on the link to `device` (port `port`, 0 for a path): recorded, or when a
     // read-back was awaited, its result goes to the status line.
@@ -43,7 +41,7 @@ class TuneRecorder : public QObject {
     const std::optional<TuningParameters>& beforeLastSave() const { return m_beforeLastSave; }
 
     // Writes what is still to be recorded; the window's end calls it.
-    void flush();
+    void flush() { m_recorder.flush(); }
 
     // The history dialog over the window for `device` (empty: every device); each entry says
     // where it differs from `now`, what Save would send. The chosen tune, when the user loaded
@@ -56,18 +54,16 @@ class TuneRecorder : public QObject {
     void readBackDue();
 
   private:
-    void recordLater(std::function<QString()> record);
-
     QWidget* m_window;
     StatusLine* m_status;
     QAction* m_history;
     QAction* m_undo;
     QAction* m_readBack;
-    history::Recorder m_recorder{QStringLiteral("qtrv")};
+    // Written on a thread of its own: the link never waits for the disk.
+    history::BackgroundRecorder m_recorder{QStringLiteral("qtrv")};
     std::optional<TuningParameters> m_held;           // what the controller holds, as we know
     std::optional<TuningParameters> m_beforeLastSave; // held before the latest save on this link
     std::optional<TuningParameters> m_readBackSent;   // a read-back is awaited for this save
-    std::vector<std::function<QString()>> m_pendingRecords;
     QTimer* m_readBackPause;
     QTimer* m_readBackAnswer;
 };

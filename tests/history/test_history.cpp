@@ -1,12 +1,16 @@
-// The tune history file: lines that survive a kill and concurrent writers, damaged lines skipped
-// and counted, trimming to the newest, the once-said message when it cannot be written, and the
-// references that name entries.
+// The tune history file: lines that survive a kill and concurrent writers,
+// damaged lines skipped and counted, trimming and rolling over to the newest,
+// each device's newest entry remembered, the once-said message when it cannot
+// be written, the background recorder, and the references that name entries.
+#include "history_background.h"
 #include "history_recorder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <csignal>
 #include <sys/wait.h>
@@ -42,8 +46,8 @@ QList<QByteArray> linesOf(const QString& path) {
     return lines;
 }
 
-// Appends `count` entries, accelerations first, first + 1, ...; in a child process, which ends
-// when done.
+// Appends `count` entries, accelerations first, first + 1, ...; in a child
+// process, which ends when done.
 pid_t appendInChild(const QString& path, const QString& device, int first, int count) {
     const pid_t child = fork();
     if (child == 0) {
@@ -62,6 +66,27 @@ bool exitedWell(pid_t child) {
     return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Writes `count` entries of `device` straight into `path`, as an earlier
+// version left its one file, accelerations first, first + 1, ...
+bool writeLines(const QString& path, const QString& device, int first, int count) {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::Append)) {
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        file.write(history::EntryLine(entry(device, static_cast<float>(first + i))));
+    }
+    return file.error() == QFileDevice::NoError;
+}
+
+// How many entries of `device` the history shows.
+qsizetype entriesOf(const QString& path, const QString& device) {
+    return history::NewestFirst(history::Read(path).entries, device).size();
+}
+
 } // namespace
 
 class TestHistory : public QObject {
@@ -72,12 +97,19 @@ class TestHistory : public QObject {
     void skipsAndCountsDamagedLines_data();
     void skipsAndCountsDamagedLines();
     void aKillDuringAppendsLosesAtMostOneLine();
+    void twoWritersLeaveWholeLines_data();
     void twoWritersLeaveWholeLines();
     void trimmingKeepsTheNewest();
     void appendingPastTheLimitTrims();
+    void anOldBigFileLoadsAndIsRolledOver();
     void anUnwritableFolderIsSaidOnce();
     void aReportEqualToTheNewestIsNotRecordedAgain();
     void findsTheNewestEntryOfADeviceFarBack();
+    void theNewestIsRememberedFromFarBack();
+    void whatOthersAppendIsTakenIn_data();
+    void whatOthersAppendIsTakenIn();
+    void theBackgroundRecorderWritesAllQueued();
+    void theBackgroundRecorderSaysTheFirstFailureOnce();
     void resolvesReferences_data();
     void resolvesReferences();
 
@@ -132,6 +164,7 @@ void TestHistory::skipsAndCountsDamagedLines_data() {
         << QByteArray(whole).replace("\"tps_reverse\":false", "\"tps_reverse\":0");
     QTest::newRow("bad time") << QByteArray(whole).replace("\"time\":\"", "\"time\":\"x");
     QTest::newRow("an array") << QByteArray("[1,2,3]");
+    QTest::newRow("longer than any entry") << QByteArray(200 * 1024, 'x');
 }
 
 void TestHistory::skipsAndCountsDamagedLines() {
@@ -179,15 +212,27 @@ void TestHistory::aKillDuringAppendsLosesAtMostOneLine() {
     QCOMPARE(history::Read(m_path).entries.last().settings.Accel, -1.0f);
 }
 
+void TestHistory::twoWritersLeaveWholeLines_data() {
+    QTest::addColumn<int>("already"); // entries in the history before the two begin
+    QTest::newRow("an empty history") << 0;
+    // The two cross a rollover: the full file becomes the older one while they
+    // append.
+    QTest::newRow("a full history") << history::kKept;
+}
+
 void TestHistory::twoWritersLeaveWholeLines() {
+    QFETCH(int, already);
+    QVERIFY(writeLines(m_path, QStringLiteral("old"), 0, already));
     const pid_t first = appendInChild(m_path, QStringLiteral("one"), 0, 1000);
     const pid_t second = appendInChild(m_path, QStringLiteral("two"), 0, 1000);
     QVERIFY(exitedWell(first));
     QVERIFY(exitedWell(second));
-    QCOMPARE(linesOf(m_path).size(), 2000);
+    const QString older = history::OlderPath(m_path);
+    QCOMPARE(QFile::exists(older), already > 0);
+    QCOMPARE(linesOf(older).size() + linesOf(m_path).size(), already + 2000);
     const history::Contents read = history::Read(m_path);
     QCOMPARE(read.skipped, 0);
-    QCOMPARE(read.entries.size(), 2000);
+    QCOMPARE(read.entries.size(), std::min(already + 2000, history::kKept));
     for (const QString& device : {QStringLiteral("one"), QStringLiteral("two")}) {
         const QList<history::Entry> own = history::NewestFirst(read.entries, device);
         QCOMPARE(own.size(), 1000);
@@ -213,8 +258,8 @@ void TestHistory::trimmingKeepsTheNewest() {
 }
 
 void TestHistory::appendingPastTheLimitTrims() {
-    // A file already at the limit, then more: the file is trimmed as it grows, and a reader sees
-    // the newest kKept.
+    // A file already at the limit, then more: the file is trimmed as it grows,
+    // and a reader sees the newest kKept.
     QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
     QFile file(m_path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -235,8 +280,60 @@ void TestHistory::appendingPastTheLimitTrims() {
     QCOMPARE(read.entries.last().settings.Accel, static_cast<float>(history::kKept + more - 1));
 }
 
+void TestHistory::anOldBigFileLoadsAndIsRolledOver() {
+    // One file over the limit, as an earlier version could leave it between its
+    // trims.
+    const int over = 500;
+    QVERIFY(writeLines(m_path, QStringLiteral("old"), 0, history::kKept + over));
+    history::Contents read = history::Read(m_path);
+    QCOMPARE(read.entries.size(), history::kKept);
+    QCOMPARE(read.entries.first().settings.Accel, static_cast<float>(over));
+    // Appends roll it over, whole, within a few hundred entries.
+    const QString older = history::OlderPath(m_path);
+    int appended = 0;
+    while (!QFile::exists(older) && appended < 400) {
+        QCOMPARE(
+            history::Append(m_path, entry(QStringLiteral("new"), static_cast<float>(appended))),
+            QString());
+        ++appended;
+    }
+    QVERIFY(QFile::exists(older));
+    QCOMPARE(linesOf(older).size() + linesOf(m_path).size(), history::kKept + over + appended);
+    read = history::Read(m_path);
+    QCOMPARE(read.entries.size(), history::kKept);
+    QCOMPARE(read.entries.first().settings.Accel, static_cast<float>(over + appended));
+    QCOMPARE(read.entries.last().device, QStringLiteral("new"));
+    QCOMPARE(read.entries.last().settings.Accel, static_cast<float>(appended - 1));
+    // References count the entries shown, across the two files.
+    const int shownOld = history::kKept - appended;
+    const auto resolved = [&](int n) {
+        return history::Resolve(QStringLiteral("@%1").arg(n), QStringLiteral("old"), m_path);
+    };
+    QCOMPARE(resolved(1).settings->Accel, static_cast<float>(history::kKept + over - 1));
+    QCOMPARE(resolved(shownOld).settings->Accel, static_cast<float>(over + appended));
+    QCOMPARE(resolved(shownOld + 1).error,
+             QStringLiteral("the history holds %1 entries for old, not @%2")
+                 .arg(shownOld)
+                 .arg(shownOld + 1));
+    // Once the newer file holds kKept entries of its own, the next rollover takes
+    // the old lines away: the files hold the newest entries only.
+    QVERIFY(writeLines(m_path, QStringLiteral("later"), 0, history::kKept));
+    const QByteArray oldStart = linesOf(older).value(0);
+    for (int i = 0; i < 400 && linesOf(older).value(0) == oldStart; ++i) {
+        QCOMPARE(history::Append(m_path, entry(QStringLiteral("new"), 0)), QString());
+    }
+    const QList<QByteArray> kept = linesOf(older) + linesOf(m_path);
+    QVERIFY(kept.size() < 2 * history::kKept);
+    QVERIFY(!std::any_of(kept.begin(), kept.end(),
+                         [](const QByteArray& line) { return line.contains("\"old\""); }));
+    read = history::Read(m_path);
+    QCOMPARE(read.entries.size(), history::kKept);
+    QCOMPARE(read.skipped, 0);
+}
+
 void TestHistory::anUnwritableFolderIsSaidOnce() {
-    // A plain file where the folder should be: no one, not even root, can write there.
+    // A plain file where the folder should be: no one, not even root, can write
+    // there.
     QFile blocker(m_dir->filePath(QStringLiteral("qtrv")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
@@ -253,7 +350,8 @@ void TestHistory::aReportEqualToTheNewestIsNotRecordedAgain() {
     recorder.recordRead(QStringLiteral("a"), 1, tune(1));
     recorder.recordRead(QStringLiteral("b"), 2, tune(2));
     recorder.recordRead(QStringLiteral("a"), 1, tune(1)); // a's newest: left out
-    recorder.recordRead(QStringLiteral("b"), 2, tune(1)); // differs from b's newest
+    recorder.recordRead(QStringLiteral("b"), 2,
+                        tune(1)); // differs from b's newest
     recorder.recordRead(QStringLiteral("a"), 1, tune(1, true));
     QCOMPARE(history::Read(m_path).entries.size(), 4);
     recorder.setKept(false);
@@ -271,6 +369,137 @@ void TestHistory::findsTheNewestEntryOfADeviceFarBack() {
     QCOMPARE(newest->settings.Accel, 42.0f);
     QCOMPARE(history::Newest(m_path, QStringLiteral("near"))->settings.Accel, 599.0f);
     QVERIFY(!history::Newest(m_path, QStringLiteral("none")));
+}
+
+void TestHistory::theNewestIsRememberedFromFarBack() {
+    QCOMPARE(history::Append(m_path, entry(QStringLiteral("far"), 42)), QString());
+    { // a line longer than any entry between
+        QFile file(m_path);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write(QByteArray(200 * 1024, 'x') + '\n');
+    }
+    QVERIFY(writeLines(m_path, QStringLiteral("near"), 0,
+                       600)); // well past one read from the end
+    history::Recorder recorder(QStringLiteral("test"), m_path);
+    QCOMPARE(recorder.recordRead(QStringLiteral("far"), 1, tune(42)), QString());
+    QCOMPARE(recorder.recordRead(QStringLiteral("near"), 1, tune(599)), QString());
+    QCOMPARE(linesOf(m_path).size(), 602); // both left out
+    recorder.recordRead(QStringLiteral("far"), 1, tune(43));
+    recorder.recordRead(QStringLiteral("none"), 1, tune(42));
+    QCOMPARE(entriesOf(m_path, QStringLiteral("far")), 2);
+    QCOMPARE(entriesOf(m_path, QStringLiteral("none")), 1);
+}
+
+void TestHistory::whatOthersAppendIsTakenIn_data() {
+    QTest::addColumn<QString>("device"); // of the other program's entry
+    QTest::addColumn<float>("accel");
+    QTest::addColumn<QString>("after"); // what changes the files after it
+    QTest::addColumn<bool>("recorded"); // the report of acceleration 1 on "a" that follows
+    QTest::newRow("another tune of the device") << "a" << 2.0f << "" << true;
+    QTest::newRow("the same tune of the device") << "a" << 1.0f << "" << false;
+    QTest::newRow("another device") << "b" << 2.0f << "" << false;
+    QTest::newRow("another tune, then a trim") << "a" << 2.0f << "trim" << true;
+    QTest::newRow("the same tune, then a trim") << "a" << 1.0f << "trim" << false;
+    QTest::newRow("another tune, then a rollover") << "a" << 2.0f << "rollover" << true;
+    QTest::newRow("another device, then a rollover") << "b" << 2.0f << "rollover" << false;
+    QTest::newRow("another tune, then two rollovers") << "a" << 2.0f << "two rollovers" << true;
+}
+
+void TestHistory::whatOthersAppendIsTakenIn() {
+    QFETCH(QString, device);
+    QFETCH(float, accel);
+    QFETCH(QString, after);
+    QFETCH(bool, recorded);
+    history::Recorder recorder(QStringLiteral("test"), m_path);
+    QCOMPARE(recorder.recordRead(QStringLiteral("a"), 1, tune(1)), QString());
+    // Another program appends while this one is connected.
+    QVERIFY(exitedWell(appendInChild(m_path, device, static_cast<int>(accel), 1)));
+    const QString older = history::OlderPath(m_path);
+    if (after == QLatin1String("trim")) {
+        QCOMPARE(history::Trim(m_path, 1),
+                 QString()); // a new file, its newest line alone
+    }
+    for (int rollovers = after == QLatin1String("rollover")        ? 1
+                         : after == QLatin1String("two rollovers") ? 2
+                                                                   : 0;
+         rollovers > 0; --rollovers) {
+        // The other program's entries until its file holds kKept, and one more
+        // rollover.
+        const QByteArray olderStart = linesOf(older).value(0);
+        QVERIFY(writeLines(m_path, QStringLiteral("filler"), 0, history::kKept));
+        const pid_t filler = appendInChild(m_path, QStringLiteral("filler"), 0, 400);
+        QVERIFY(exitedWell(filler));
+        QVERIFY(linesOf(older).value(0) != olderStart);
+    }
+    const qsizetype before = entriesOf(m_path, QStringLiteral("a"));
+    QCOMPARE(recorder.recordRead(QStringLiteral("a"), 1, tune(1)), QString());
+    QCOMPARE(entriesOf(m_path, QStringLiteral("a")), before + (recorded ? 1 : 0));
+    QCOMPARE(history::Newest(m_path, QStringLiteral("a"))->settings.Accel, 1.0f);
+}
+
+void TestHistory::theBackgroundRecorderWritesAllQueued() {
+    const int count = 300;
+    {
+        history::BackgroundRecorder recorder(QStringLiteral("test"), m_path);
+        for (int i = 0; i < count; ++i) {
+            if (i % 3 == 2) {
+                recorder.recordSave(QStringLiteral("sim"), 1, tune(static_cast<float>(i)),
+                                    tune(static_cast<float>(i - 1)));
+            } else {
+                recorder.recordRead(QStringLiteral("sim"), 1, tune(static_cast<float>(i)));
+            }
+        }
+        recorder.recordRead(QStringLiteral("sim"), 1,
+                            tune(count - 1)); // the newest: left out
+        recorder.flush();
+        QCOMPARE(linesOf(m_path).size(), count);
+        recorder.recordReadBack(QStringLiteral("sim"), 1, tune(count));
+        recorder.setKept(false);
+        recorder.recordRead(QStringLiteral("sim"), 1, tune(count + 1));
+        recorder.setKept(true);
+        recorder.recordRead(QStringLiteral("sim"), 1, tune(count + 2));
+    } // ends with entries queued
+    const history::Contents read = history::Read(m_path);
+    QCOMPARE(read.entries.size(), count + 2);
+    for (int i = 0; i < count; ++i) {
+        QCOMPARE(read.entries[i].settings.Accel, static_cast<float>(i));
+        QCOMPARE(read.entries[i].kind, i % 3 == 2 ? history::Kind::Saved : history::Kind::Read);
+        QCOMPARE(read.entries[i].program, QStringLiteral("test"));
+    }
+    QCOMPARE(read.entries[count].kind, history::Kind::ReadBack);
+    QCOMPARE(read.entries[count + 1].settings.Accel, static_cast<float>(count + 2));
+    QVERIFY(read.entries.first().time <= read.entries.last().time);
+}
+
+void TestHistory::theBackgroundRecorderSaysTheFirstFailureOnce() {
+    QFile blocker(m_dir->filePath(QStringLiteral("qtrv"))); // a plain file where the folder is
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    history::BackgroundRecorder recorder(QStringLiteral("test"), m_path);
+    QSignalSpy said(&recorder, &history::BackgroundRecorder::notKept);
+    QThread* saidOn = nullptr;
+    connect(
+        &recorder, &history::BackgroundRecorder::notKept, this,
+        [&] { saidOn = QThread::currentThread(); }, Qt::DirectConnection);
+    recorder.recordRead(QStringLiteral("sim"), 1, tune(1));
+    recorder.recordSave(QStringLiteral("sim"), 1, tune(2), tune(1));
+    QTRY_COMPARE(said.count(), 1);
+    const QString message = said.first().first().toString();
+    QVERIFY2(message.startsWith(QStringLiteral("History not kept: ")), qPrintable(message));
+    QVERIFY(message.endsWith(QLatin1Char('.')));
+    QCOMPARE(saidOn, QThread::currentThread());
+    recorder.recordReadBack(QStringLiteral("sim"), 1, tune(2));
+    recorder.flush();
+    QTest::qWait(20);
+    QCOMPARE(said.count(), 1);
+    // Said by flush() too, before it returns, when no event loop has run.
+    history::BackgroundRecorder another(QStringLiteral("test"), m_path);
+    QSignalSpy anotherSaid(&another, &history::BackgroundRecorder::notKept);
+    another.recordRead(QStringLiteral("sim"), 1, tune(1));
+    another.flush();
+    QCOMPARE(anotherSaid.count(), 1);
+    QTest::qWait(20);
+    QCOMPARE(anotherSaid.count(), 1);
 }
 
 void TestHistory::resolvesReferences_data() {

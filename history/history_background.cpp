@@ -1,0 +1,95 @@
+#include "history_background.h"
+
+namespace history {
+
+BackgroundRecorder::BackgroundRecorder(QString program, QString path, QObject* parent)
+    : QObject(parent), m_path(std::move(path)), m_recorder(std::move(program), m_path) {}
+
+BackgroundRecorder::~BackgroundRecorder() {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_ending = true;
+    }
+    m_work.notify_one();
+    if (m_thread.joinable()) {
+        m_thread.join(); // it ends once the queue is written
+    }
+}
+
+void BackgroundRecorder::recordRead(const QString& device, int port,
+                                    const TuningParameters& settings) {
+    queue({{}, {}, device, port, Kind::Read, settings, std::nullopt});
+}
+
+void BackgroundRecorder::recordSave(const QString& device, int port, const TuningParameters& sent,
+                                    const TuningParameters& before) {
+    queue({{}, {}, device, port, Kind::Saved, sent, before});
+}
+
+void BackgroundRecorder::recordReadBack(const QString& device, int port,
+                                        const TuningParameters& settings) {
+    queue({{}, {}, device, port, Kind::ReadBack, settings, std::nullopt});
+}
+
+void BackgroundRecorder::queue(Entry entry) {
+    if (!m_kept || entry.device.isEmpty()) {
+        return;
+    }
+    entry.time = QDateTime::currentDateTimeUtc();
+    {
+        const std::lock_guard lock(m_mutex);
+        m_queue.push_back({m_path, std::move(entry)});
+        if (!m_thread.joinable()) {
+            m_thread = std::thread(&BackgroundRecorder::writeQueued, this);
+        }
+    }
+    m_work.notify_one();
+}
+
+void BackgroundRecorder::flush() {
+    {
+        std::unique_lock lock(m_mutex);
+        m_idle.wait(lock, [this] { return m_queue.empty() && !m_writing; });
+    }
+    sayUnsaid();
+}
+
+void BackgroundRecorder::writeQueued() {
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_work.wait(lock, [this] { return !m_queue.empty() || m_ending; });
+        if (m_queue.empty()) {
+            return; // the end, and all written
+        }
+        Queued next = std::move(m_queue.front());
+        m_queue.pop_front();
+        m_writing = true;
+        lock.unlock();
+        m_recorder.setPath(next.path);
+        const QString said = m_recorder.record(std::move(next.entry));
+        lock.lock();
+        m_writing = false;
+        if (!said.isEmpty()) {
+            m_unsaid = said;
+            // Said on the thread that made this object; a call that comes after the end is
+            // dropped with the object.
+            QMetaObject::invokeMethod(this, &BackgroundRecorder::sayUnsaid, Qt::QueuedConnection);
+        }
+        if (m_queue.empty()) {
+            m_idle.notify_all();
+        }
+    }
+}
+
+void BackgroundRecorder::sayUnsaid() {
+    QString said;
+    {
+        const std::lock_guard lock(m_mutex);
+        said = std::exchange(m_unsaid, QString());
+    }
+    if (!said.isEmpty()) {
+        emit notKept(said);
+    }
+}
+
+} // namespace history
