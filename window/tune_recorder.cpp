@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <QWidget>
 
-
 namespace {
 
 const QString kReadBackKey = QStringLiteral("readBackAfterSave");
