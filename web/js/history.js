@@ -25,6 +25,8 @@ export class TuneHistory {
     this.db = null;
     this.said = false;
     this.opening = null;
+    this.newest = null; // device -> the settings of its newest entry, read once
+    this.queue = Promise.resolve(); // records are written one after the other, in order
   }
 
   database() {
@@ -85,6 +87,7 @@ export class TuneHistory {
   async record(entry) {
     try {
       await this.append([this.core.entryLine({ timeMs: Date.now(), program: kProgram, ...entry })]);
+      this.newest?.set(entry.device, entry.settings);
       return '';
     } catch (error) {
       if (this.said) {
@@ -95,20 +98,34 @@ export class TuneHistory {
     }
   }
 
+  // `work` after the records before it.
+  inTurn(work) {
+    const result = this.queue.then(work);
+    this.queue = result.catch(() => {});
+    return result;
+  }
+
   // A report taken in; left out when it equals the device's newest entry.
-  async recordRead(device, port, settings) {
-    try {
-      const { entries } = await this.contents();
-      const newest = entries.filter((e) => e.device === device).pop();
-      if (newest && sameSettings(newest.settings, settings)) {
+  recordRead(device, port, settings) {
+    return this.inTurn(async () => {
+      if (this.newest === null) {
+        this.newest = new Map();
+        try {
+          for (const entry of (await this.contents()).entries) {
+            this.newest.set(entry.device, entry.settings);
+          }
+        } catch { /* said by record() */ }
+      }
+      const newest = this.newest.get(device);
+      if (newest && sameSettings(newest, settings)) {
         return '';
       }
-    } catch { /* said by record() */ }
-    return this.record({ device, port, kind: 'read from QTRV', settings });
+      return this.record({ device, port, kind: 'read from QTRV', settings });
+    });
   }
 
   recordSave(device, port, sent, before) {
-    return this.record({ device, port, kind: 'saved', settings: sent, before });
+    return this.inTurn(() => this.record({ device, port, kind: 'saved', settings: sent, before }));
   }
 
   // The whole history as JSON Lines, as history.jsonl holds it.
@@ -133,6 +150,7 @@ export class TuneHistory {
       }
     }
     await this.append(good);
+    this.newest = null; // read again when next needed
     return { added: good.length, skipped };
   }
 }
