@@ -36,6 +36,8 @@ files=$(cd "$out" && find . -type f ! -name sw.js | sed 's|^\./||' | sort)
 version=$(cd "$out" && sha256sum $files | sha256sum | cut -c1-16)
 list=$( (echo "./"; echo "$files") | sed "s/.*/'&'/" | paste -sd, -)
 sed -e "s|@VERSION@|$version|" -e "s|@FILES@|$list|" "$root/web/sw.js" >"$out/sw.js"
+chmod -R u=rwX,go=rX "$out"
 python3 "$root/web/bundle.py" "$root/web" "$wasm/qtrv_core_single.mjs" \
     "$root/packaging/example.qtrv.TuningUtility.svg" "$out/qtrv.html"
+chmod 644 "$out/qtrv.html"
 echo "web page: $out (index.html), $out/qtrv.html"
