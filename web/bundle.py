@@ -54,6 +54,8 @@ def main():
     html = (source / 'index.html').read_text()
     style = (source / 'style.css').read_text()
     icon_uri = 'data:image/svg+xml;base64,' + base64.b64encode(icon.read_bytes()).decode()
+    html = re.sub(r'<!-- Every module.*?-->\n', '', html)
+    html = re.sub(r'<link rel="(?:modulepreload|preload)"[^>]*>\n', '', html)
     html = html.replace('<link rel="manifest" href="manifest.webmanifest">\n', '')
     html = html.replace('<link rel="apple-touch-icon" href="icons/qtrv-256.png">\n', '')
     html = html.replace('href="icons/qtrv.svg"', f'href="{icon_uri}"')

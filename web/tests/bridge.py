@@ -83,6 +83,10 @@ class Line:
 
 class Handler(SimpleHTTPRequestHandler):
     line = None
+    # As a web server sends them: WebAssembly compiles while it streams in.
+    extensions_map = {**SimpleHTTPRequestHandler.extensions_map, '.wasm': 'application/wasm',
+                      '.mjs': 'text/javascript', '.js': 'text/javascript',
+                      '.webmanifest': 'application/manifest+json'}
 
     def log_message(self, *args):
         pass
