@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller_messages.h"
+#include "history_line.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -9,14 +10,10 @@
 
 #include <optional>
 
-// One entry of the tune history: what a controller held, when, and how the program learnt it.
+// One entry of the tune history with Qt's types: what a controller held, when, and how the
+// program learnt it. The line format itself is plain C++ (history_line.h), shared with the web
+// page; these are its Qt faces.
 namespace history {
-
-enum class Kind {
-    Read,     // a report taken in
-    Saved,    // a save that went out
-    ReadBack, // the report read after a save to check it
-};
 
 struct Entry {
     QDateTime time; // UTC, milliseconds
@@ -33,14 +30,17 @@ QString KindText(Kind kind);
 // The time as written: "2026-12-12T19:20:01.123Z".
 QString TimeText(const QDateTime& time);
 
-// The entry as one line of JSON, line end included:
-// {"format":"qtrv-history","time":...,"program":...,"device":...,"port":3,"kind":"saved",
-//  "settings":{nine keys},"before":{nine keys}}
+// The entry as one line of JSON, line end included (EntryLineText):
+// {"before":{nine keys},"device":...,"format":"qtrv-history","kind":"saved","port":3,
+//  "program":...,"settings":{nine keys},"time":...}
 QByteArray EntryLine(const Entry& entry);
+// The same entry in the plain form, and back.
+LineEntry ToLineEntry(const Entry& entry);
+Entry FromLineEntry(const LineEntry& entry);
 // The same as a JSON object.
 QJsonObject EntryObject(const Entry& entry);
-// One line (its end may be there or not). Empty when the line is damaged or not an entry:
-// every field must be there with its type, and the settings whole and within their ranges.
+// One line (its end may be there or not). Empty when the line is damaged or not an entry
+// (ParseEntryLine).
 std::optional<Entry> ParseEntry(const QByteArray& line);
 
 } // namespace history

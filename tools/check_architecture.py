@@ -18,7 +18,7 @@ MAX_LINES = 300
 MAX_SHARE = 0.2
 SOURCES = (".cpp", ".h")
 # Beside the program: they may include any room and are not counted as program code.
-BESIDE = {"tests", "bench", "fuzz", "tools", "packaging", "docs", "web"}
+BESIDE = {"tests", "bench", "fuzz", "tools", "packaging", "docs"}
 # The window's files that are not parts: QTRV, which wires the parts (qtrv.h, qtrv*.cpp).
 def is_wiring(name):
     return name.startswith("qtrv")
@@ -41,7 +41,8 @@ def program_files(root, rooms):
         folder = root / room
         if folder.is_dir():
             for path in sorted(folder.rglob("*")):
-                if path.suffix in SOURCES and path.is_file():
+                # A room's own tests (web/tests) are tests, not program code.
+                if path.suffix in SOURCES and path.is_file() and "tests" not in path.parts[-3:-1]:
                     yield room, path
 
 

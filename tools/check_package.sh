@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks a built Debian package: Debian's checker (lintian) finds no error or warning; it holds
 # the programs, their manual pages, the copyright file and changelog, the desktop entry, icons
-# and metainfo; its dependencies are there and satisfied here, and it recommends qt6-wayland;
+# and metainfo, the web page; its dependencies are there and satisfied here, and it recommends qt6-wayland;
 # the programs and the Wayland title bar are hardened and stripped, the title bar where the
 # window looks for it and tied to the Qt release it was built with; and the unpacked programs
 # answer on the command line and start.
@@ -30,6 +30,11 @@ for f in usr/bin/qtrv usr/bin/qtrv-sim $doc/copyright $doc/changelog.gz \
     usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/icons/hicolor/256x256/apps/$id.png; do
     [[ -s "$root/$f" ]] || fail "missing from the package: $f"
 done
+# The web page: the folder to host and the one file that opens from disk.
+for f in index.html qtrv.html qtrv_core.mjs qtrv_core.wasm sw.js manifest.webmanifest js/main.js; do
+    [[ -s "$root/usr/share/qtrv/web/$f" ]] || fail "missing from the package: usr/share/qtrv/web/$f"
+done
+echo "the web page: in usr/share/qtrv/web"
 version=$(dpkg-deb -f "$deb" Version)
 head -1 "$root/$doc/copyright" |
     grep -qxF 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package in Release (in build/package) and prints its path as the last line.
+# Builds the Debian package in Release (in build/package), with the web page (build/web), and
+# prints its path as the last line.
 # Installs what building and checking it need first, like the other commands.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,8 +11,10 @@ mkdir -p "$dir"
 # Only what the package holds is built: the programs and the compressed pages.
 targets=(qtrv qtrv-sim qtrv_package_docs)
 [[ -f "$root/cli/CMakeLists.txt" ]] && targets+=(qtrvctl)
+# The web page goes into the package too (/usr/share/qtrv/web).
+"$root/tools/web.sh" "$out/web" >/dev/null
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQTRV_WERROR=OFF \
-    -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
+    -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON -DQTRV_WEB_DIR="$out/web" \
     >"$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; exit 1; }
 cmake --build "$dir" --parallel "$(nproc)" --target "${targets[@]}"
 rm -f "$dir"/qtrv_*.deb

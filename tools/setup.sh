@@ -13,10 +13,12 @@ run_packages=(
     qt6-base-dev qt6-serialport-dev qt6-qpa-plugins qt6-wayland libfontconfig-dev
     fonts-liberation fonts-dancingscript
     qt6-wayland-dev qt6-base-private-dev dpkg-dev # the window's own Wayland title bar
+    nlohmann-json3-dev # the JSON parser of settings files and history lines (header-only)
 )
 package_packages=(
     file lintian
     desktop-file-utils appstream
+    emscripten # the web page's WebAssembly (tools/web.sh), which the package holds
 )
 test_packages=(
     clang libclang-rt-14-dev clang-format
@@ -24,6 +26,7 @@ test_packages=(
     python3-pyatspi at-spi2-core dbus-x11 dbus-bin dbus-daemon
     g++-mingw-w64-x86-64-posix
     weston
+    chromium chromium-driver python3-selenium # the web page's browser tests
 )
 
 case "$purpose" in

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up and runs every test: the release build with warnings as errors and its suite, the
-# Debian package, the Windows programs (Qt for Windows built once from Debian's source, then
-# kept) run under wine, the whole suite again under
+# web page (its WebAssembly cases in node, the page in headless Chromium), the Debian package,
+# the Windows programs (Qt for Windows built once from Debian's source, then kept) run under
+# wine, the whole suite again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, a check that the leak check still finds a
 # leak, and the fuzz target for a bounded time. Every stage runs even when one before it
 # failed; the last line gives the totals, and the exit status is non-zero when anything failed.
@@ -111,6 +112,20 @@ package_check() {
     "$root/tools/check_package.sh" "$deb"
 }
 
+# The web page: built with emscripten, its table of cases put to the WebAssembly build in node
+# (the native build answered the same table in the release suite), and the page in headless
+# Chromium against qtrv-sim of the release build.
+web_page() {
+    "$root/tools/web.sh" "$out/web" || return 1
+    NODE_PATH=/usr/share/nodejs node "$root/web/tests/cases_wasm.mjs" "$root/web/tests/cases.json" \
+        "$out/web-wasm" || return 1
+    [[ " ${built[*]} " == *" $out/release "* ]] || { echo "the release build failed"; return 1; }
+    mkdir -p "$out/web-test"
+    QTRV_WEB="$out/web" QTRV_SIM="$out/release/sim/qtrv-sim" \
+        QTRV_SCREENSHOT="$out/release/app/qtrv-screenshot" QTRV_OUT="$out/web-test" \
+        /usr/bin/python3 "$root/web/tests/test_page.py"
+}
+
 fuzzing() {
     CXX=clang++ cmake -S "$root" -B "$out/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DQTRV_FUZZ=ON >"$out/fuzz.configure.log" 2>&1 || { cat "$out/fuzz.configure.log"; return 1; }
@@ -129,6 +144,7 @@ stage "code style" code_style
 build "release build, warnings as errors" "$out/release" -DQTRV_WERROR=ON \
     -DQTRV_REQUIRE_WAYLAND_TITLE_BAR=ON
 suite "release suite" "$out/release" 600
+stage "the web page: WebAssembly cases in node, the page in headless Chromium" web_page
 stage "the Debian package: lintian, contents, the unpacked programs" package_check
 stage "the Windows programs, built with Qt for Windows and run under wine" \
     "$root/tools/test_windows.sh" "$out/release"

@@ -1,22 +1,15 @@
-// The nine settings of a file: their keys, patches over the record, and their texts.
+// The nine settings of a file as Qt texts, and what a save would change in a report.
 #include "settings_keys.h"
 
 #include "save_changes.h"
 #include "shown_text.h"
 
-#include <charconv>
-
 namespace tunes {
 
 namespace keys {
 
-// Long enough for any key or value a settings file holds; short enough that a message about a
-// pasted page still fits the window's status line.
-constexpr std::size_t kQuoted = 24;
-
 QString Quoted(const QString& text) {
-    return QLatin1Char('"') + QString::fromStdString(QuoteText(text.toStdString(), kQuoted)) +
-           QLatin1Char('"');
+    return QString::fromStdString(Quoted(std::string_view(text.toStdString())));
 }
 
 QString QuotedKey(int index) {
@@ -38,24 +31,6 @@ const QStringList& SettingsKeys() {
     return names;
 }
 
-void SettingsPatch::applyTo(TuningParameters& params) const {
-    for (int i = 0; i < kSettingsCount; ++i) {
-        if (!given.test(static_cast<std::size_t>(i))) {
-            continue;
-        }
-        if (kKeys[i].number) {
-            params.*kKeys[i].number = values.*kKeys[i].number;
-        } else {
-            params.*kKeys[i].flag = values.*kKeys[i].flag;
-        }
-    }
-}
-
-void SettingsPatch::add(const SettingsPatch& later) {
-    later.applyTo(values);
-    given |= later.given;
-}
-
 QStringList DifferingKeys(const TuningParameters& a, const TuningParameters& b) {
     QStringList differing;
     for (int i = 0; i < kSettingsCount; ++i) {
@@ -69,14 +44,7 @@ QStringList DifferingKeys(const TuningParameters& a, const TuningParameters& b) 
 }
 
 QString SettingText(const TuningParameters& params, int index) {
-    const keys::Key& key = kKeys[index];
-    if (key.flag) {
-        return params.*key.flag ? QStringLiteral("true") : QStringLiteral("false");
-    }
-    // The shortest text that reads back as the same float.
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, params.*key.number).ptr;
-    return QString::fromLatin1(digits, end - digits);
+    return QString::fromStdString(SettingValueText(params, index));
 }
 
 namespace {

@@ -89,7 +89,7 @@ void TestTunes::refusesBadFiles_data() {
     QTest::newRow("empty file") << QByteArray() << "not valid JSON at line 1, column 1";
     QTest::newRow("missing comma, line 3")
         << QByteArray("{\n  \"acceleration\": 120\n  \"turning\": 100\n}")
-        << "not valid JSON at line 3, column 3";
+        << "not valid JSON at line 3, column 11: unexpected string literal";
     QTest::newRow("column counts characters")
         << QByteArray("{\"description\u00e9\u00e9\": 1,}") << "line 1, column 21";
     QTest::newRow("trailing comma")

@@ -1,0 +1,48 @@
+#pragma once
+
+// One line of the tune history in plain C++ (no Qt, no I/O): the JSON Lines format that the
+// desktop programs append to history.jsonl and the web page keeps, written and read by the same
+// code on both. history_entry.h gives the same with Qt's types.
+#include "controller_messages.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace history {
+
+enum class Kind {
+    Read,     // a report taken in
+    Saved,    // a save that went out
+    ReadBack, // the report read after a save to check it
+};
+
+struct LineEntry {
+    std::int64_t timeMs = 0; // milliseconds since 1970-01-01T00:00:00Z
+    std::string program;
+    std::string device; // a stable name: /dev/serial/by-id/ link, virtual port name, device path
+    int port = 0;       // the port number, 0 when the port was given as a path
+    Kind kind = Kind::Read;
+    TuningParameters settings;
+    std::optional<TuningParameters> before; // a save: what the controller held just before it
+};
+
+// What happened, as the window and qtrvctl say it: "read from QTRV", "saved", "read back".
+std::string_view KindWords(Kind kind);
+// The time as written, in UTC with milliseconds: "2026-12-12T19:20:01.123Z".
+std::string TimeTextUtc(std::int64_t timeMs);
+// An ISO 8601 date and time ("2026-12-12T19:20:01.123Z", "...T21:20:01+02:00"; one without a
+// zone is taken as UTC) as milliseconds since 1970 in UTC; empty when it is none.
+std::optional<std::int64_t> ReadTimeText(std::string_view text);
+
+// The entry as one line of JSON, line end included, the keys in alphabetical order:
+// {"before":{nine keys},"device":...,"format":"qtrv-history","kind":"saved","port":3,
+//  "program":...,"settings":{nine keys},"time":...}
+std::string EntryLineText(const LineEntry& entry);
+// One line (its end may be there or not). Empty when the line is damaged or not an entry:
+// every field must be there with its type, and the settings whole (all nine keys, finite
+// numbers, true or false), as the controller reported them.
+std::optional<LineEntry> ParseEntryLine(std::string_view line);
+
+} // namespace history

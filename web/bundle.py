@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+"""Makes the one self-contained page that opens from disk (qtrv.html): the style sheet, the
+JavaScript modules and the WebAssembly (inside the single-file module, as base64) in one file.
+
+A page opened as a file may not load module files beside it, so the modules are put into one
+inline module script: in the order their imports need, each import line dropped and each
+export keyword taken off (the modules' top-level names are distinct; this is checked).
+
+Usage: bundle.py WEB_SOURCE SINGLE_CORE_MJS ICON_SVG OUTPUT_HTML
+"""
+import base64
+import re
+import sys
+from pathlib import Path
+
+IMPORT = re.compile(r"^import\s+(?:\{[^}]*\}|\w+)\s+from\s+'([^']+)';\s*$", re.M)
+TOP_NAME = re.compile(r"^(?:export\s+)?(?:async\s+)?(?:function\*?|class|const|let|var)\s+([A-Za-z_$][\w$]*)", re.M)
+
+
+def module_order(entry: Path):
+    order, seen = [], set()
+
+    def visit(path: Path):
+        path = path.resolve()
+        if path in seen:
+            return
+        seen.add(path)
+        if path.name == 'qtrv_core.mjs':  # the WebAssembly's module, built, imports nothing
+            order.append(path)
+            return
+        for target in IMPORT.findall(path.read_text()):
+            visit(path.parent / target)
+        order.append(path)
+
+    visit(entry)
+    return order
+
+
+def main():
+    source, core, icon, output = (Path(a) for a in sys.argv[1:5])
+    modules = []
+    names = {}
+    for path in module_order(source / 'js' / 'main.js'):
+        text = core.read_text() if path.name == 'qtrv_core.mjs' else path.read_text()
+        text = IMPORT.sub('', text)
+        text = re.sub(r'^export default \w+;\s*$', '', text, flags=re.M)
+        text = re.sub(r'^export\s+', '', text, flags=re.M)
+        if path.name != 'qtrv_core.mjs':
+            for name in TOP_NAME.findall(text):
+                if name in names:
+                    sys.exit(f'bundle.py: {name} is declared in both {names[name]} and {path.name}')
+                names[name] = path.name
+        modules.append(f'// {path.name}\n{text}')
+    html = (source / 'index.html').read_text()
+    style = (source / 'style.css').read_text()
+    icon_uri = 'data:image/svg+xml;base64,' + base64.b64encode(icon.read_bytes()).decode()
+    html = re.sub(r'<!-- Every module.*?-->\n', '', html)
+    html = re.sub(r'<link rel="(?:modulepreload|preload)"[^>]*>\n', '', html)
+    html = html.replace('<link rel="manifest" href="manifest.webmanifest">\n', '')
+    html = html.replace('<link rel="apple-touch-icon" href="icons/qtrv-256.png">\n', '')
+    html = html.replace('href="icons/qtrv.svg"', f'href="{icon_uri}"')
+    html = html.replace('<link rel="stylesheet" href="style.css">', f'<style>\n{style}</style>')
+    script = '\n'.join(modules).replace('</script', '<\\/script')
+    html = html.replace('<script type="module" src="js/main.js"></script>',
+                        f'<script type="module">\n{script}</script>')
+    if 'src="js/' in html or 'href="style.css"' in html:
+        sys.exit('bundle.py: the page still refers to a file beside it')
+    output.write_text(html)
+
+
+if __name__ == '__main__':
+    main()

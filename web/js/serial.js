@@ -1,0 +1,182 @@
+// The serial port through the browser (Web Serial): the browser's chooser in place of the
+// window's numbered port box, the adapters granted before, the line at 57600 8N1, its bytes in
+// and out, and the end of the link when the adapter goes.
+
+// The controller's line: 57600 baud, 8 data bits, no parity, 1 stop bit.
+export const kLineSettings = { baudRate: 57600, dataBits: 8, parity: 'none', stopBits: 1, flowControl: 'none' };
+
+// Makers and products of common USB serial adapters, by their USB ids.
+const kVendors = new Map([
+  [0x0403, 'FTDI'], [0x067b, 'Prolific'], [0x10c4, 'Silicon Labs'], [0x1a86, 'WCH'],
+  [0x2341, 'Arduino'], [0x0483, 'STMicroelectronics'], [0x239a, 'Adafruit'], [0x1b4f, 'SparkFun'],
+  [0x04d8, 'Microchip'], [0x2e8a, 'Raspberry Pi'], [0x303a, 'Espressif'], [0x0d28, 'Arm mbed'],
+]);
+const kProducts = new Map([
+  ['0403:6001', 'FT232R'], ['0403:6010', 'FT2232'], ['0403:6011', 'FT4232'], ['0403:6014', 'FT232H'],
+  ['0403:6015', 'FT-X'], ['067b:2303', 'PL2303'], ['067b:23a3', 'PL2303GC'], ['10c4:ea60', 'CP210x'],
+  ['10c4:ea70', 'CP2105'], ['1a86:7523', 'CH340'], ['1a86:5523', 'CH341'], ['1a86:55d4', 'CH9102'],
+]);
+
+function hex4(n) {
+  return n.toString(16).padStart(4, '0');
+}
+
+// Why the page cannot reach serial ports, or null when it can.
+export function serialUnavailable() {
+  if (!window.isSecureContext) {
+    return 'Serial ports need a secure page: open it from https, from localhost or as the file ' +
+      'itself, in Chrome, Edge or Chromium, or use the desktop program qtrv.';
+  }
+  if (!('serial' in navigator)) {
+    return 'This browser cannot reach serial ports (Web Serial): use Chrome, Edge or Chromium, ' +
+      'or the desktop program qtrv.';
+  }
+  return null;
+}
+
+// How the page names an adapter: `short` for the port button, `long` for the line under it and
+// messages, `device` for the tune history ("USB 0403:6001").
+export function describeAdapter(port) {
+  const info = port.getInfo ? port.getInfo() : {};
+  if (info.usbVendorId === undefined) {
+    return { short: 'Serial', long: 'serial port (no USB ids)', device: 'serial port' };
+  }
+  const ids = `${hex4(info.usbVendorId)}:${hex4(info.usbProductId ?? 0)}`;
+  const maker = kVendors.get(info.usbVendorId);
+  const product = kProducts.get(ids);
+  const name = [maker, product].filter(Boolean).join(' ');
+  return {
+    short: product ?? maker ?? 'USB',
+    long: name ? `USB serial: ${name} (USB ${ids})` : `USB serial (USB ${ids})`,
+    device: `USB ${ids}`,
+  };
+}
+
+// The ports this page was granted before, so a returning user connects without the chooser.
+export async function grantedPorts() {
+  try {
+    return await navigator.serial.getPorts();
+  } catch {
+    return [];
+  }
+}
+
+// The browser's chooser; null when the user chose nothing.
+export async function choosePort() {
+  try {
+    return await navigator.serial.requestPort();
+  } catch {
+    return null;
+  }
+}
+
+// One open line: its bytes go to `onBytes`; `onLost` is called once when the adapter goes or the
+// line fails, never after close().
+export class SerialLine {
+  constructor(port, { onBytes, onLost }) {
+    this.port = port;
+    this.onBytes = onBytes;
+    this.onLost = onLost;
+    this.reader = null;
+    this.writer = null;
+    this.closing = false;
+    this.down = false;
+    this.reading = null;
+    this.forget = () => this.lost();
+  }
+
+  // {ok} or {ok: false, reason} as the status line words it.
+  async open() {
+    try {
+      await this.port.open(kLineSettings);
+    } catch (error) {
+      const name = error && error.name;
+      if (name === 'InvalidStateError' || name === 'NetworkError') {
+        return { ok: false, reason: 'busy, another program or browser tab holds it' };
+      }
+      return { ok: false, reason: String((error && error.message) || error).replace(/\.$/, '') };
+    }
+    this.port.addEventListener('disconnect', this.forget);
+    this.writer = this.port.writable.getWriter();
+    this.reading = this.readLoop();
+    return { ok: true };
+  }
+
+  async readLoop() {
+    while (!this.closing && !this.down && this.port.readable) {
+      this.reader = this.port.readable.getReader();
+      try {
+        for (;;) {
+          const { value, done } = await this.reader.read();
+          if (done) {
+            break;
+          }
+          if (value && value.length) {
+            this.onBytes(value);
+          }
+        }
+      } catch {
+        // A framing or parity error leaves the port readable; a lost device does not.
+      } finally {
+        this.reader.releaseLock();
+        this.reader = null;
+      }
+    }
+    if (!this.closing) {
+      this.reading = null; // shut() must not wait for this very loop
+      this.lost();
+    }
+  }
+
+  lost() {
+    if (this.down || this.closing) {
+      return;
+    }
+    this.down = true;
+    this.shut();
+    this.onLost();
+  }
+
+  // Whether the port took the text (ASCII: the controller's commands).
+  async write(text) {
+    if (!this.writer || this.down) {
+      return false;
+    }
+    try {
+      await this.writer.write(new TextEncoder().encode(text));
+      return true;
+    } catch {
+      return false;
+    }
+  }
+
+  // Lets what was written reach the line, then closes.
+  async close() {
+    if (this.closing) {
+      return;
+    }
+    this.closing = true;
+    await this.shut();
+  }
+
+  async shut() {
+    this.port.removeEventListener('disconnect', this.forget);
+    try {
+      if (this.reader) {
+        await this.reader.cancel();
+      }
+    } catch { /* gone already */ }
+    try {
+      if (this.writer) {
+        await this.writer.close();
+      }
+    } catch { /* gone already */ }
+    this.writer = null;
+    try {
+      await this.reading;
+    } catch { /* ended */ }
+    try {
+      await this.port.close();
+    } catch { /* closed already */ }
+  }
+}

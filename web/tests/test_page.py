@@ -1,0 +1,479 @@
+#!/usr/bin/python3
+"""The web page in Debian's Chromium, headless, driven by Selenium (chromium-driver), against
+qtrv-sim: the page's serial port is a stand-in (fake_serial.js) that relays bytes through
+bridge.py to the simulator's pseudo-terminal; everything above it is the real page.
+
+Environment: QTRV_WEB (the built folder, build/web), QTRV_SIM (qtrv-sim), QTRV_SCREENSHOT
+(qtrv-screenshot, for comparing the page with the desktop window; optional), QTRV_OUT (where
+screenshots and logs go).
+"""
+import json
+import os
+import shutil
+import signal
+import struct
+import subprocess
+import tempfile
+import time
+import unittest
+import zlib
+from pathlib import Path
+
+from selenium import webdriver
+from selenium.common.exceptions import TimeoutException
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+import bridge
+
+HERE = Path(__file__).resolve().parent
+WEB = Path(os.environ.get('QTRV_WEB', HERE.parent.parent / 'build' / 'web'))
+SIM = os.environ.get('QTRV_SIM', str(HERE.parent.parent / 'build' / 'release' / 'sim' / 'qtrv-sim'))
+OUT = Path(os.environ.get('QTRV_OUT', tempfile.mkdtemp(prefix='qtrv-web-')))
+REPORT = "Parmeters Received from Controller."
+LOST = "Link to QTRV lost. Check the cable and power, then Connect."
+
+
+def chromium_options(profile):
+    options = webdriver.ChromeOptions()
+    options.binary_location = '/usr/bin/chromium'
+    for flag in ('--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                 f'--user-data-dir={profile}', '--window-size=600,600',
+                 '--allow-file-access-from-files'):
+        options.add_argument(flag)
+    return options
+
+
+def start_chromium(profile):
+    return webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=chromium_options(profile))
+
+
+def png_pixels(path):
+    """(width, height, rows of (r, g, b)) of an 8-bit RGB or RGBA PNG."""
+    data = Path(path).read_bytes()
+    at, chunks, width = 8, b'', 0
+    while at < len(data):
+        size, kind = struct.unpack('>I4s', data[at:at + 8])
+        body = data[at + 8:at + 8 + size]
+        if kind == b'IHDR':
+            width, height, depth, colour = struct.unpack('>IIBB', body[:10])
+            assert depth == 8 and colour in (2, 6), 'an 8-bit RGB or RGBA PNG'
+            step = 3 if colour == 2 else 4
+        elif kind == b'IDAT':
+            chunks += body
+        at += 12 + size
+    raw = zlib.decompress(chunks)
+    stride = width * step
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for x in range(stride):
+            a = line[x - step] if x >= step else 0
+            b = previous[x]
+            c = previous[x - step] if x >= step else 0
+            if kind == 1:
+                line[x] = (line[x] + a) & 255
+            elif kind == 2:
+                line[x] = (line[x] + b) & 255
+            elif kind == 3:
+                line[x] = (line[x] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append([tuple(line[i:i + 3]) for i in range(0, stride, step)])
+        previous = line
+    return width, height, rows
+
+
+def box_of(rows, colour):
+    """The bounding box (left, top, right, bottom) of the pixels of one colour."""
+    xs, ys = [], []
+    for y, row in enumerate(rows):
+        for x, pixel in enumerate(row):
+            if pixel == colour:
+                xs.append(x)
+                ys.append(y)
+    return (min(xs), min(ys), max(xs), max(ys)) if xs else None
+
+
+class Simulator:
+    """qtrv-sim on a pseudo-terminal of its own, its wire log kept."""
+
+    def __init__(self, *args, settings=None):
+        self.runtime = tempfile.mkdtemp(prefix='qtrv-sim-')
+        os.chmod(self.runtime, 0o700)
+        self.log = Path(self.runtime) / 'wire.log'
+        command = [SIM, '--log', str(self.log), *args]
+        if settings:
+            command += ['--settings', settings]
+        self.process = subprocess.Popen(command, stdout=subprocess.PIPE, text=True,
+                                        env={**os.environ, 'XDG_RUNTIME_DIR': self.runtime})
+        line = self.process.stdout.readline()
+        # "qtrv-sim: virtual port LINK -> TERMINAL"
+        assert 'virtual port' in line, line
+        self.path = line.split('virtual port ', 1)[1].split(' -> ')[0].strip()
+
+    def received(self):
+        """The bytes the simulator read, from its wire log."""
+        data = b''
+        for line in self.log.read_text().splitlines():
+            parts = line.split()
+            if len(parts) > 2 and parts[1] == '<':
+                data += bytes(int(h, 16) for h in line.split('<', 1)[1].split('|')[0].split())
+        return data
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGTERM)
+            self.process.wait(timeout=10)
+        shutil.rmtree(self.runtime, ignore_errors=True)
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.profile = tempfile.mkdtemp(prefix='qtrv-chromium-')
+        cls.server, cls.line = bridge.serve(WEB)
+        cls.base = f'http://127.0.0.1:{cls.server.server_address[1]}'
+        cls.driver = start_chromium(cls.profile)
+        stand_in = (HERE / 'fake_serial.js').read_text().replace('@BRIDGE@', cls.base)
+        cls.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': stand_in})
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.server.shutdown()
+        shutil.rmtree(cls.profile, ignore_errors=True)
+
+    def setUp(self):
+        self.sims = []
+        self.open_page()
+        self.driver.execute_script(
+            "localStorage.clear(); indexedDB.deleteDatabase('qtrv');")
+        self.open_page()
+
+    def tearDown(self):
+        try:
+            self.driver.execute_script("window.onbeforeunload = null;"
+                                       "window.qtrvForm && (window.qtrvForm.wouldAsk = () => false);")
+        except Exception:
+            pass
+        for sim in self.sims:
+            sim.stop()
+        self.line.close()
+
+    # --- helpers ---------------------------------------------------------------------------
+
+    def open_page(self, url=None):
+        self.driver.get(url or f'{self.base}/index.html')
+        self.wait_for(lambda: self.driver.execute_script(
+            "return document.documentElement.dataset.ready === 'yes'"), 'the page is ready')
+
+    def wait_for(self, condition, what, timeout=10):
+        try:
+            return WebDriverWait(self.driver, timeout, poll_frequency=0.05).until(
+                lambda _: condition())
+        except TimeoutException:
+            self.fail(f'{what}: timed out; status line "{self.status()}"')
+
+    def el(self, id_):
+        return self.driver.find_element(By.ID, id_)
+
+    def status(self):
+        return self.driver.execute_script("return document.getElementById('tStatus').textContent")
+
+    def wait_status(self, text, timeout=10):
+        self.wait_for(lambda: self.status() == text, f'status "{text}"', timeout)
+
+    def simulator(self, *args, settings=None):
+        sim = Simulator(*args, settings=settings)
+        self.sims.append(sim)
+        self.line.device = sim.path
+        return sim
+
+    def connect(self, *args, settings=None):
+        sim = self.simulator(*args, settings=settings)
+        self.el('bOpen').click()
+        return sim
+
+    def box(self, id_):
+        return self.el(id_).get_attribute('value')
+
+    def type_into(self, id_, text):
+        box = self.el(id_)
+        box.send_keys(Keys.CONTROL, 'a')
+        box.send_keys(text)
+
+    def history(self):
+        return self.driver.execute_async_script(
+            "const done = arguments[0];"
+            "window.qtrvForm.history.lines().then(done, () => done(null));")
+
+    # --- the cases --------------------------------------------------------------------------
+
+    def test_connect_goes_green_with_the_boxes_filled(self):
+        self.connect(settings='120,95,130,100,10,50,1,0,0')
+        self.wait_status(REPORT)
+        self.assertEqual(self.el('Shape1').get_attribute('aria-label'), 'Link state: connected')
+        self.assertIn('green', self.el('Shape1').get_attribute('class'))
+        self.assertEqual([self.box(b) for b in ('tAccel', 'tDecel', 'tTurn', 'tMax', 'tMin', 'tLFB')],
+                         ['120', '095', '130', '100', '010', '050'])
+        self.assertEqual(self.el('bTPS').text, 'TPS = Reverse')
+        self.assertEqual(self.el('bEbrk').text, 'Ebrake Cut = On')
+        self.assertEqual(self.el('bOpen').text, 'Disconnect')
+        self.assertEqual(self.el('adapter').text, 'USB serial: FTDI FT232R (USB 0403:6001)')
+        options = self.driver.execute_script('return window.fakeSerialOptions')
+        self.assertEqual((options['baudRate'], options['dataBits'], options['parity'],
+                          options['stopBits']), (57600, 8, 'none', 1))
+        lines = self.history()
+        self.assertEqual(len(lines), 1)
+        entry = json.loads(lines[0])
+        self.assertEqual((entry['kind'], entry['device'], entry['port'], entry['program']),
+                         ('read from QTRV', 'USB 0403:6001', 0, 'qtrv-web'))
+
+    def test_edit_and_save_put_the_exact_command_on_the_line(self):
+        sim = self.connect()
+        self.wait_status(REPORT)
+        self.type_into('tAccel', '150')
+        self.assertEqual(self.status(), 'Accel Changed, save required.')
+        self.assertIn('unsent', self.el('tAccel').get_attribute('class'))
+        self.assertEqual(self.el('tAccel').get_attribute('aria-describedby'), 'unsentWords')
+        self.type_into('tMax', '250')  # held to 100 by Save
+        self.el('bTPS').click()
+        self.el('bSave').click()
+        self.wait_status('Save was successful!')
+        self.assertEqual(self.box('tMax'), '100')
+        self.assertNotIn('unsent', self.el('tAccel').get_attribute('class'))
+        command = b'S,00150,00100,00100,00100,00000,00033,00001,00000,00000,\r'
+        self.assertEqual(len(command), 57)
+        self.wait_for(lambda: sim.received().endswith(command), 'the save at the simulator')
+        self.assertEqual(sim.received(), b'R\r' + command)
+
+    def test_a_box_that_is_no_number_stops_the_save(self):
+        sim = self.connect()
+        self.wait_status(REPORT)
+        self.type_into('tTurn', '1x')
+        self.el('bSave').click()
+        self.wait_status('Save not sent: Turning % is not a number.')
+        time.sleep(0.3)
+        self.assertEqual(sim.received(), b'R\r')
+
+    def test_garbage_gives_the_window_message_and_takes_nothing(self):
+        self.connect('--fault', 'garbage')
+        self.wait_status("Could not read QTRV's answer; nothing was changed.")
+        self.assertIn('yellow', self.el('Shape1').get_attribute('class'))
+        self.assertEqual(self.box('tAccel'), '')
+        self.assertTrue(self.el('bSave').get_attribute('disabled'))
+        self.assertEqual(self.history(), [])
+
+    def test_a_report_in_pieces_is_taken(self):
+        self.connect('--fault', 'slow', '--piece-delay', '40')
+        self.wait_status(REPORT)
+        self.assertEqual(self.box('tLFB'), '033')
+
+    def test_a_flood_keeps_the_page_responsive_and_the_history_small(self):
+        # Each of the flood's reports is a whole report: the window takes each in, as this does,
+        # and records none but the first (each equals the newest entry).
+        self.connect('--fault', 'flood')
+        self.wait_status(REPORT)
+        time.sleep(1)
+        started = time.monotonic()
+        for _ in range(20):
+            self.driver.execute_script('return document.getElementById("bTPS").textContent')
+        self.assertLess(time.monotonic() - started, 2)
+        self.assertIn('green', self.el('Shape1').get_attribute('class'))
+        self.assertEqual(len(self.history()), 1)
+
+    def test_the_far_end_vanishing_gives_the_lost_link_message(self):
+        sim = self.connect()
+        self.wait_status(REPORT)
+        sim.process.kill()
+        sim.process.wait()
+        self.wait_status(LOST)
+        self.assertEqual(self.el('Shape1').get_attribute('aria-label'), 'Link state: disconnected')
+        self.assertEqual(self.el('bOpen').text, 'Connect')
+
+    def test_a_port_held_elsewhere_is_said_plainly(self):
+        self.simulator()
+        self.driver.execute_script('window.fakeSerialBusy = true')
+        self.el('bOpen').click()
+        self.wait_status('Cannot open port USB serial: FTDI FT232R (USB 0403:6001): busy, '
+                         'another program or browser tab holds it.')
+        self.assertIn('red', self.el('Shape1').get_attribute('class'))
+
+    def test_a_returning_user_connects_without_the_chooser(self):
+        self.connect()
+        self.wait_status(REPORT)
+        self.el('bOpen').click()
+        self.wait_status('Disconnected.')
+        self.open_page()
+        self.assertEqual(self.el('pCPort').text, 'FT232R')
+        self.driver.execute_script('window.fakeSerialNoChoice = true')
+        self.el('bOpen').click()
+        self.wait_status(REPORT)
+
+    def settings_file(self, name, text):
+        path = OUT / name
+        path.write_text(text)
+        chooser = self.el('settingsFile')
+        self.driver.execute_script('arguments[0].hidden = false', chooser)
+        chooser.send_keys(str(path))
+
+    def test_a_settings_file_loads_with_its_checks(self):
+        self.connect()
+        self.wait_status(REPORT)
+        cases = [
+            ('twice.json', '{"turning": 15, "turning": 16}',
+             'Settings not loaded from twice.json: the key "turning" is given twice.'),
+            ('range.json', '{"acceleration": 150, "max_output": 120}',
+             'Settings not loaded from range.json: "max_output" is 120, outside 0 to 100.'),
+            ('typo.json', '{"acceleraton": 1}',
+             'Settings not loaded from typo.json: unknown key "acceleraton".'),
+            ('broken.json', '{"acceleration": 150,\n"turning" 10}',
+             'Settings not loaded from broken.json: not valid JSON at line 2, column 12: '
+             "unexpected number literal; expected ':'."),
+        ]
+        for name, text, message in cases:
+            with self.subTest(name):
+                self.settings_file(name, text)
+                self.wait_status(message)
+                self.assertEqual(self.box('tAccel'), '100')
+        self.settings_file('street.json', '{"acceleration": 12.5, "tps_reverse": true}')
+        self.wait_status('Settings loaded from street.json, save required.')
+        self.assertEqual(self.box('tAccel'), '013')
+        self.assertEqual(self.el('bTPS').text, 'TPS = Reverse')
+        self.assertIn('unsent', self.el('bTPS').get_attribute('class'))
+
+    def test_undo_of_a_save_sends_the_tune_before_it(self):
+        sim = self.connect(settings='120,95,130,100,10,50,0,0,0')
+        self.wait_status(REPORT)
+        self.type_into('tAccel', '150')
+        self.el('bSave').click()
+        self.wait_status('Save was successful!')
+        ActionChains = webdriver.ActionChains
+        ActionChains(self.driver).context_click(self.el('tTitle')).perform()
+        self.el('aUndoSave').click()
+        self.wait_status('Undo: Save will send back Acceleration %: 150 \u2192 120.')
+        self.el('bSave').click()
+        self.wait_status('Save was successful!')
+        before = b'S,00120,00095,00130,00100,00010,00050,00000,00000,00000,\r'
+        self.wait_for(lambda: sim.received().endswith(before), 'the undo at the simulator')
+        kinds = [json.loads(line)['kind'] for line in self.history()]
+        self.assertEqual(kinds, ['read from QTRV', 'saved', 'saved'])
+
+    def test_disconnect_asks_before_unsent_changes_are_dropped(self):
+        sim = self.connect()
+        self.wait_status(REPORT)
+        self.type_into('tDecel', '90')
+        self.el('bOpen').click()
+        question = self.el('question')
+        self.wait_for(lambda: question.get_attribute('open') is not None, 'the question')
+        self.assertEqual(self.el('questionText').text,
+                         'Save the changed settings to QTRV before disconnecting?')
+        self.assertEqual(self.el('questionChanges').text, 'Deceleration %: 100 \u2192 90')
+        question.find_element(By.CSS_SELECTOR, 'button[value=cancel]').click()
+        self.assertEqual(self.el('bOpen').text, 'Disconnect')
+        self.el('bOpen').click()
+        self.wait_for(lambda: question.get_attribute('open') is not None, 'the question again')
+        question.find_element(By.CSS_SELECTOR, 'button[value=save]').click()
+        self.wait_status('Disconnected.')
+        self.assertTrue(sim.received().endswith(
+            b'S,00100,00090,00100,00100,00000,00033,00000,00000,00000,\r'))
+
+    def test_the_history_exports_and_imports_json_lines(self):
+        self.connect()
+        self.wait_status(REPORT)
+        desktop = ('{"device":"sim","format":"qtrv-history","kind":"read from QTRV","port":1,'
+                   '"program":"qtrv","settings":{"acceleration":120,"calibrate_g":false,'
+                   '"deceleration":95,"ebrake_cut_off":false,"lfb_threshold":50,"max_output":100,'
+                   '"min_output":10,"tps_reverse":true,"turning":130},'
+                   '"time":"2026-12-12T19:20:01.123Z"}\nnot a line\n')
+        path = OUT / 'history.jsonl'
+        path.write_text(desktop)
+        chooser = self.el('historyFile')
+        self.driver.execute_script('arguments[0].hidden = false', chooser)
+        chooser.send_keys(str(path))
+        self.wait_status('Tune history taken from history.jsonl: 1 entries, '
+                         '1 damaged or foreign line(s) skipped.')
+        lines = self.history()
+        self.assertEqual(lines[-1], desktop.splitlines()[0] + '\n')
+
+    def test_the_accessibility_tree_names_every_control(self):
+        self.connect()
+        self.wait_status(REPORT)
+        tree = self.driver.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
+        named = {}
+        for node in tree:
+            role = node.get('role', {}).get('value')
+            name = node.get('name', {}).get('value', '')
+            if role in ('button', 'textbox', 'status') and not node.get('ignored'):
+                named.setdefault(role, []).append(name)
+        self.assertEqual(sorted(named['textbox']), sorted(
+            ['Acceleration %', 'Deceleration %', 'Turning %', 'Max Output %', 'Min Output %',
+             'LFB Threshold %']))
+        self.assertEqual(sorted(named['button']), sorted(
+            ['Save', 'TPS = Normal', 'Ebrake Cut = On', 'Exit', 'Calibrate G-Sensor', 'Disconnect',
+             'Com Port', 'Default']))
+        self.assertIn('Link state: connected', named['status'])
+        live = self.el('tStatus')
+        self.assertEqual((live.get_attribute('role'), live.get_attribute('aria-live')),
+                         ('status', 'polite'))
+        # The keyboard reaches every control, in the window's order.
+        order = self.driver.execute_script(
+            "return [...document.querySelectorAll('#form button, #form input')]"
+            ".filter(e => !e.disabled).map(e => e.id)")
+        self.assertEqual(order, ['tAccel', 'tDecel', 'tTurn', 'bSave', 'bTPS', 'bEbrk', 'tMin',
+                                 'tMax', 'bExit', 'bCalG', 'bOpen', 'tLFB', 'bDef'])
+
+    def test_a_browser_without_web_serial_says_so(self):
+        # The stand-in runs first; this takes it away again.
+        script = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {
+            'source': 'delete Navigator.prototype.serial;'})
+        try:
+            self.open_page()
+            line = self.el('unsupported')
+            self.assertTrue(line.is_displayed())
+            self.assertIn('Chrome, Edge or Chromium', line.text)
+            self.assertIn('desktop program qtrv', line.text)
+            self.assertTrue(self.el('bOpen').get_attribute('disabled'))
+        finally:
+            self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument',
+                                        {'identifier': script['identifier']})
+
+    def test_the_one_file_opens_from_disk_and_tunes(self):
+        self.open_page((WEB / 'qtrv.html').as_uri())
+        self.connect()
+        self.wait_status(REPORT)
+        self.assertEqual(self.box('tTurn'), '100')
+
+    def test_the_page_looks_like_the_window(self):
+        self.driver.set_window_size(358, 436)
+        width, height = self.driver.execute_script(
+            'return [window.innerWidth, window.innerHeight]')
+        self.driver.set_window_size(358 + 358 - width, 436 + 436 - height)
+        page = OUT / 'page.png'
+        self.driver.save_screenshot(str(page))
+        self.driver.set_window_size(600, 600)
+        _, _, rows = png_pixels(page)
+        indicator = box_of(rows, (255, 0, 0))
+        self.assertEqual(indicator, (290, 73, 320, 92))  # inside its black outline
+        tool = os.environ.get('QTRV_SCREENSHOT')
+        if not tool:
+            self.skipTest('no qtrv-screenshot to compare with')
+        desktop = OUT / 'desktop.png'
+        runtime = tempfile.mkdtemp(prefix='qtrv-shot-')
+        subprocess.run([tool, str(desktop)], check=True, env={
+            **os.environ, 'QT_QPA_PLATFORM': 'offscreen', 'XDG_RUNTIME_DIR': runtime})
+        shutil.rmtree(runtime, ignore_errors=True)
+        w, h, desktop_rows = png_pixels(desktop)
+        self.assertEqual((w, h), (358, 436))
+        self.assertEqual(box_of(desktop_rows, (255, 0, 0)), indicator)
+
+
+if __name__ == '__main__':
+    unittest.main(verbosity=2)
