@@ -40,6 +40,17 @@ SerialLink::OpenResult SerialLink::notOpened(const QString& device, std::optiona
     return {false, reason};
 }
 
+SerialLink::OpenResult SerialLink::open() {
+    if (isOpen()) {
+        return {false, QStringLiteral("it is open already")};
+    }
+    const auto device = chosenDevice();
+    if (!device) {
+        return {false, QStringLiteral("no device has that number")};
+    }
+    return openDevice(*device);
+}
+
 // A port that opened starts without a notification pending, and the log says how it opened.
 void SerialLink::logOpened(const PortDevice& device) {
     m_event = CommEvent::None;

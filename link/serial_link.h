@@ -78,6 +78,8 @@ class SerialLink : public QObject {
     // The platform's port and what it keeps besides; defined by the platform's file.
     struct Backend;
 
+    // Opens `device` with the line settings: the platform's part of open().
+    OpenResult openDevice(const PortDevice& device);
     // A refused open, as the wire log records it and the caller is told.
     OpenResult notOpened(const QString& device, std::optional<int> portNumber,
                          const QString& reason);

@@ -74,31 +74,24 @@ bool SerialLink::isOpen() const {
     return m_backend->port.isOpen();
 }
 
-SerialLink::OpenResult SerialLink::open() {
+SerialLink::OpenResult SerialLink::openDevice(const PortDevice& device) {
     QSerialPort& port = m_backend->port;
-    if (port.isOpen()) {
-        return {false, QStringLiteral("it is open already")};
-    }
-    const auto device = chosenDevice();
-    if (!device) {
-        return {false, QStringLiteral("no device has that number")};
-    }
     // Check the device as the start-up probe does before touching it: opening something that is
     // not a serial port, or a port another program holds, is never tried. Qt's own locking would
     // take the common ASCII lock of a live program, or any lock it cannot read once it is 30
     // seconds old, for stale and remove it.
     const std::optional<int> portNumber = chosenPortNumber();
-    if (const DeviceInspection inspection = InspectDevice(device->path);
+    if (const DeviceInspection inspection = InspectDevice(device.path);
         inspection.state != DeviceState::Available) {
         OpenResult refused =
-            notOpened(device->path, portNumber, DescribeDeviceState(inspection.state));
+            notOpened(device.path, portNumber, DescribeDeviceState(inspection.state));
         refused.holderPid = inspection.holderPid;
         return refused;
     }
     // Open the device itself, not a link to it, so that its lock file carries the device's own
     // name (LCK..ttyUSB0, LCK..pts_3), where other programs look for it.
-    const QString canonical = QFileInfo(device->path).canonicalFilePath();
-    port.setPortName(canonical.isEmpty() ? device->path : canonical);
+    const QString canonical = QFileInfo(device.path).canonicalFilePath();
+    port.setPortName(canonical.isEmpty() ? device.path : canonical);
     static const QHash<char, QSerialPort::Parity> parities{{'N', QSerialPort::NoParity},
                                                            {'E', QSerialPort::EvenParity},
                                                            {'O', QSerialPort::OddParity},
@@ -116,14 +109,14 @@ SerialLink::OpenResult SerialLink::open() {
     if (port.open(QIODevice::ReadWrite)) {
         m_backend->receivedLogged = 0;
         m_backend->sentUnlogged.clear();
-        logOpened(*device);
+        logOpened(device);
         return {true, {}};
     }
     const QSerialPort::SerialPortError error = port.error();
     port.clearError();
     // Say why in the user's words: the system's view of the device now is more precise than
     // Qt's error code, which calls a busy port a permission problem.
-    return notOpened(device->path, portNumber, openFailureReason(device->path, error));
+    return notOpened(device.path, portNumber, openFailureReason(device.path, error));
 }
 
 bool SerialLink::output(const QByteArray& bytes) {

@@ -58,20 +58,13 @@ bool SerialLink::isOpen() const {
     return m_backend->port.isOpen();
 }
 
-SerialLink::OpenResult SerialLink::open() {
+SerialLink::OpenResult SerialLink::openDevice(const PortDevice& device) {
     WindowsSerialPort& port = m_backend->port;
-    if (port.isOpen()) {
-        return {false, QStringLiteral("it is open already")};
-    }
-    const auto device = chosenDevice();
-    if (!device) {
-        return {false, QStringLiteral("no device has that number")};
-    }
-    const WindowsSerialPort::OpenError error = port.open(device->path, m_line);
+    const WindowsSerialPort::OpenError error = port.open(device.path, m_line);
     if (error != WindowsSerialPort::OpenError::None) {
-        return notOpened(device->path, chosenPortNumber(), openFailureReason(device->path, error));
+        return notOpened(device.path, chosenPortNumber(), openFailureReason(device.path, error));
     }
-    logOpened(*device);
+    logOpened(device);
     return {true, {}};
 }
 

@@ -282,21 +282,21 @@ export class TuningForm {
       fields[i] !== this.controllerFields[i]);
   }
 
-  bTPSClick() {
-    // The switch is read from its caption: anything but the clear caption counts as set.
-    const wasClear = this.bTPS.textContent === this.core.switchCaption(kTps, false);
-    this.bTPS.textContent = this.core.switchCaption(kTps, wasClear);
-    this.parameters.tps_reverse = wasClear;
-    this.setStatus('TPS Changed, save required.');
+  // The switch is read from its caption: anything but the clear caption counts as set.
+  flip(button, index, message) {
+    const wasClear = button.textContent === this.core.switchCaption(index, false);
+    button.textContent = this.core.switchCaption(index, wasClear);
+    this.parameters[kSwitchKeys[index - 6]] = wasClear;
+    this.setStatus(message);
     this.showUnsentMarks();
   }
 
+  bTPSClick() {
+    this.flip(this.bTPS, kTps, 'TPS Changed, save required.');
+  }
+
   bEbrkClick() {
-    const wasClear = this.bEbrk.textContent === this.core.switchCaption(kEbrake, false);
-    this.bEbrk.textContent = this.core.switchCaption(kEbrake, wasClear);
-    this.parameters.ebrake_cut_off = wasClear;
-    this.setStatus('Ebrake Changed, save required.');
-    this.showUnsentMarks();
+    this.flip(this.bEbrk, kEbrake, 'Ebrake Changed, save required.');
   }
 
   bCalGClick() {
