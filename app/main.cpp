@@ -37,6 +37,8 @@ int main(int argc, char* argv[]) {
     }
 #endif
     StartupWarmup warmup; // fontconfig loads while the application connects to the display
+    // The serial devices are listed meanwhile too: no font is needed for that.
+    PortCatalogue catalogue = PortCatalogue::discover();
     QApplication app(argc, argv);
     const StopSignals stopSignals; // ended by the system: leave as Exit does, link closed
     QApplication::setApplicationName(QStringLiteral("qtrv"));
@@ -47,7 +49,7 @@ int main(int argc, char* argv[]) {
 #else
     UseOwnTitleBar();
 #endif
-    QTRV window(PortCatalogue::discover());
+    QTRV window(std::move(catalogue));
     window.tuneHistory().setKept(!commandLine.noHistory);
     if (wireLog.isWriting()) {
         window.useWireLog(&wireLog);

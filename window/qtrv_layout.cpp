@@ -47,9 +47,12 @@ QString caption(int setting) {
     return QString::fromLatin1(kSettings[static_cast<std::size_t>(setting)].caption);
 }
 
+// A control takes the window's font, which most of them use, unless it has one of its own.
 void place(QWidget* control, int left, int top, int width, int height, const QFont& font) {
     control->setGeometry(pixels(left), pixels(top), pixels(width), pixels(height));
-    control->setFont(font);
+    if (font != control->font()) {
+        control->setFont(font);
+    }
 }
 
 QLabel* label(QWidget* parent, const QString& caption, Qt::Alignment align) {
@@ -88,6 +91,9 @@ void QTRV::createControls() {
     const QFont arial975 = boldFont(QStringLiteral("Arial"), 9.75);
     const QFont arial825 = boldFont(QStringLiteral("Arial"), 8.25);
     const Qt::Alignment centre = Qt::AlignHCenter;
+    // Set before any control is made: no control is first laid out in the toolkit's default face
+    // (which would be loaded for nothing) and then again in its own.
+    setFont(arial975);
 
     tLogo = label(this, kMakerAddress, centre);
     place(tLogo, 120, 240, 2655, 495, boldFont(QStringLiteral("Magneto"), 15.75));
