@@ -31,7 +31,7 @@ for f in usr/bin/qtrv usr/bin/qtrv-sim $doc/copyright $doc/changelog.gz \
     [[ -s "$root/$f" ]] || fail "missing from the package: $f"
 done
 # The web page: the folder to host and the one file that opens from disk.
-for f in index.html qtrv.html qtrv_core.mjs qtrv_core.wasm sw.js manifest.webmanifest js/main.js; do
+for f in index.html qtrv.html qtrv_core.wasm sw.js manifest.webmanifest icons/qtrv.svg; do
     [[ -s "$root/usr/share/qtrv/web/$f" ]] || fail "missing from the package: usr/share/qtrv/web/$f"
 done
 echo "the web page: in usr/share/qtrv/web"

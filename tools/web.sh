@@ -25,10 +25,12 @@ fi
 nice cmake --build "$wasm" --parallel "$(nproc)"
 
 rm -rf "$out"
-mkdir -p "$out/js" "$out/icons"
-cp "$root/web/index.html" "$root/web/style.css" "$root/web/manifest.webmanifest" "$out/"
-cp "$root"/web/js/*.js "$out/js/"
-cp "$wasm/qtrv_core.mjs" "$wasm/qtrv_core.wasm" "$out/"
+mkdir -p "$out/icons"
+# The page of the folder: its style and modules inside it, the WebAssembly beside it, so a
+# browser fetches two files before the form is ready.
+python3 "$root/web/bundle.py" --hosted "$root/web" "$wasm/qtrv_core.mjs" \
+    "$root/packaging/example.qtrv.TuningUtility.svg" "$out/index.html"
+cp "$root/web/manifest.webmanifest" "$wasm/qtrv_core.wasm" "$out/"
 cp "$root/packaging/example.qtrv.TuningUtility.svg" "$out/icons/qtrv.svg"
 cp "$root/packaging/example.qtrv.TuningUtility.png" "$out/icons/qtrv-256.png"
 # The service worker keeps every file of the folder; its version changes with their contents.

@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
-"""Makes the one self-contained page that opens from disk (qtrv.html): the style sheet, the
-JavaScript modules and the WebAssembly (inside the single-file module, as base64) in one file.
+"""Makes a page of one file: the style sheet and the JavaScript modules inside it.
 
-A page opened as a file may not load module files beside it, so the modules are put into one
-inline module script: in the order their imports need, each import line dropped and each
-export keyword taken off (the modules' top-level names are distinct; this is checked).
+- The one self-contained page that opens from disk (qtrv.html): the WebAssembly inside it too
+  (the single-file module, as base64); a page opened as a file may not load files beside it.
+- With --hosted, the page of the folder to host (index.html): the WebAssembly stays beside it
+  (qtrv_core.wasm), so that a browser fetches it as it fetches the page, in two requests.
 
-Usage: bundle.py WEB_SOURCE SINGLE_CORE_MJS ICON_SVG OUTPUT_HTML
+The modules are put into one inline module script: in the order their imports need, each import
+line dropped and each export keyword taken off (the modules' top-level names are distinct; this
+is checked).
+
+Usage: bundle.py [--hosted] WEB_SOURCE CORE_MJS ICON_SVG OUTPUT_HTML
 """
 import base64
 import re
@@ -37,7 +41,11 @@ def module_order(entry: Path):
 
 
 def main():
-    source, core, icon, output = (Path(a) for a in sys.argv[1:5])
+    args = sys.argv[1:]
+    hosted = '--hosted' in args
+    if hosted:
+        args.remove('--hosted')
+    source, core, icon, output = (Path(a) for a in args[:4])
     modules = []
     names = {}
     for path in module_order(source / 'js' / 'main.js'):
@@ -55,10 +63,12 @@ def main():
     style = (source / 'style.css').read_text()
     icon_uri = 'data:image/svg+xml;base64,' + base64.b64encode(icon.read_bytes()).decode()
     html = re.sub(r'<!-- Every module.*?-->\n', '', html)
-    html = re.sub(r'<link rel="(?:modulepreload|preload)"[^>]*>\n', '', html)
-    html = html.replace('<link rel="manifest" href="manifest.webmanifest">\n', '')
-    html = html.replace('<link rel="apple-touch-icon" href="icons/qtrv-256.png">\n', '')
-    html = html.replace('href="icons/qtrv.svg"', f'href="{icon_uri}"')
+    html = re.sub(r'<link rel="modulepreload"[^>]*>\n', '', html)
+    if not hosted:
+        html = re.sub(r'<link rel="preload"[^>]*>\n', '', html)
+        html = html.replace('<link rel="manifest" href="manifest.webmanifest">\n', '')
+        html = html.replace('<link rel="apple-touch-icon" href="icons/qtrv-256.png">\n', '')
+        html = html.replace('href="icons/qtrv.svg"', f'href="{icon_uri}"')
     html = html.replace('<link rel="stylesheet" href="style.css">', f'<style>\n{style}</style>')
     script = '\n'.join(modules).replace('</script', '<\\/script')
     html = html.replace('<script type="module" src="js/main.js"></script>',
