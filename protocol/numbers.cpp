@@ -18,16 +18,6 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-std::string_view trimBlanks(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 // Length of the longest prefix of `text` shaped as [sign] digits [. digits], or 0 when that
 // prefix holds no digit.
 std::size_t decimalPrefixLength(std::string_view text) {
@@ -77,8 +67,18 @@ std::optional<double> convertDecimal(std::string_view number) {
 
 } // namespace
 
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
 std::optional<double> ReadNumber(std::string_view text) {
-    text = trimBlanks(text);
+    text = TrimBlanks(text);
     const std::size_t length = decimalPrefixLength(text);
     if (length == 0 || length != text.size()) {
         return std::nullopt;
@@ -87,7 +87,7 @@ std::optional<double> ReadNumber(std::string_view text) {
 }
 
 std::optional<bool> ReadBoolean(std::string_view text) {
-    text = trimBlanks(text);
+    text = TrimBlanks(text);
     auto equalsWord = [text](std::string_view word) {
         return std::equal(text.begin(), text.end(), word.begin(), word.end(), [](char a, char b) {
             return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b;

@@ -8,6 +8,9 @@
 // Reading and writing the numbers that travel between the window, the user and the controller.
 // All of it is locale-independent: the decimal separator is always a point.
 
+// `text` without the blanks (space, tab, CR, LF) at either end.
+std::string_view TrimBlanks(std::string_view text);
+
 // A plain decimal number: optional blanks (space, tab, CR, LF) around, an optional sign, digits
 // with an optional fraction after a point (at least one digit in all). No exponent, no hex, no
 // "nan" or "inf". A value beyond the range of a double is not a number.

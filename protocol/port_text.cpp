@@ -7,20 +7,6 @@
 
 namespace {
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -52,7 +38,7 @@ PortChoice number(std::optional<std::int16_t> value) {
 } // namespace
 
 PortChoice ReadPortChoice(std::string_view text) {
-    const std::string_view bare = trimmed(text);
+    const std::string_view bare = TrimBlanks(text);
     if (!bare.empty() && bare.front() == '/') {
         return {PortChoice::Kind::Path, 0, std::string(bare)};
     }

@@ -263,12 +263,7 @@ export class TuningForm {
       return;
     }
     if (this.line) {
-      const { line } = this;
-      this.line = null;
-      this.conversation.close();
-      this.showLinkDown();
-      this.setStatus('Disconnected.');
-      await line.close();
+      await this.disconnectLink();
     }
     window.close(); // only a window the page opened itself closes; a tab stays, disconnected
   }
