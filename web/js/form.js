@@ -1,5 +1,5 @@
 // The window as a page: the same controls, texts and reactions as the desktop window QTRV
-// (app/qtrv_*.cpp). What a rule decides (reading a report, the save command, the limits of the
+// (window/). What a rule decides (reading a report, the save command, the limits of the
 // boxes, box texts, settings files, history lines) is asked of the C++ code (core); this file
 // holds what the window shows and when.
 import { Conversation } from './conversation.js';
