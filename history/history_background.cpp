@@ -9,6 +9,7 @@ BackgroundRecorder::~BackgroundRecorder() {
     {
         const std::lock_guard lock(m_mutex);
         m_ending = true;
+        startThread();
     }
     m_work.notify_one();
     if (m_thread.joinable()) {
@@ -36,17 +37,36 @@ void BackgroundRecorder::queue(Entry entry) {
         return;
     }
     entry.time = QDateTime::currentDateTimeUtc();
+    bool wakeLater = false;
     {
         const std::lock_guard lock(m_mutex);
         m_queue.push_back({m_path, std::move(entry)});
-        if (!m_thread.joinable()) {
-            m_thread = std::thread(&BackgroundRecorder::writeQueued, this);
-        }
+        wakeLater = !std::exchange(m_wakePending, true);
+    }
+    // The thread is woken once the caller's reaction is over: a window taking in a report does
+    // not share its processor with the disk's work meanwhile.
+    if (wakeLater) {
+        QMetaObject::invokeMethod(this, &BackgroundRecorder::wake, Qt::QueuedConnection);
+    }
+}
+
+void BackgroundRecorder::wake() {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_wakePending = false;
+        startThread();
     }
     m_work.notify_one();
 }
 
+void BackgroundRecorder::startThread() {
+    if (!m_thread.joinable() && !m_queue.empty()) {
+        m_thread = std::thread(&BackgroundRecorder::writeQueued, this);
+    }
+}
+
 void BackgroundRecorder::flush() {
+    wake();
     {
         std::unique_lock lock(m_mutex);
         m_idle.wait(lock, [this] { return m_queue.empty() && !m_writing; });

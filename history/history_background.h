@@ -14,7 +14,8 @@
 namespace history {
 
 // The record calls of a Recorder, each of which queues its entry (timed now) and returns at once;
-// a thread of its own, begun with the first entry, writes them in order. The first time the
+// once the caller's event loop runs again, a thread of its own (begun with the first entry)
+// writes them in order. The first time the
 // history cannot be written is said once, by notKept(), on the thread that made this object.
 // flush() and the end write everything queued before they return, so nothing is lost.
 class BackgroundRecorder : public QObject {
@@ -52,6 +53,8 @@ class BackgroundRecorder : public QObject {
         Entry entry;
     };
     void queue(Entry entry);
+    void wake();
+    void startThread(); // when there is work and no thread yet; under m_mutex
     void writeQueued(); // the thread
     void sayUnsaid();
 
@@ -65,7 +68,8 @@ class BackgroundRecorder : public QObject {
     std::deque<Queued> m_queue;
     bool m_writing = false; // the thread holds an entry taken from the queue
     bool m_ending = false;
-    QString m_unsaid; // the message to say, once
+    bool m_wakePending = false; // a wake is on its way through the event loop
+    QString m_unsaid;           // the message to say, once
     std::thread m_thread;
 };
 
