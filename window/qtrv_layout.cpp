@@ -103,9 +103,9 @@ void QTRV::createControls() {
     tCPort = label(this, QStringLiteral("Com Port"), centre);
     place(tCPort, 537, 1080, 1215, 330, arial975);
     pCPort = new QComboBox(this);
+    place(pCPort, 1857, 1080, 735, 330, arial825); // before its text box is made, in this font
     pCPort->setEditable(true);
     pCPort->setInsertPolicy(QComboBox::NoInsert);
-    place(pCPort, 1857, 1080, 735, 330, arial825);
     bOpen = button(this, QStringLiteral("Connect"), true);
     place(bOpen, 2817, 1080, 1215, 330, arial825);
     Shape1 = new IndicatorShape(this);
