@@ -107,7 +107,8 @@ void TestDesktop::shiftF10OpensTheContextMenu() {
     }
     QCOMPARE(shown, menu);
     QVERIFY(shown.contains(w->aLoadSettings->text()));
-    QCOMPARE(QApplication::focusWidget(), w->bSave);
+    // The focus comes back once the closed menu's window has gone, on a busy machine later.
+    QTRY_COMPARE(QApplication::focusWidget(), w->bSave);
 }
 
 void TestDesktop::indicatorOutlineIsWhole_data() {
