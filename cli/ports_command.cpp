@@ -1,5 +1,7 @@
 // qtrvctl ports: the catalogue as the window numbers it, with what the system says of each
-// device. Nothing is opened for data: opening a tty raises DTR and RTS, which resets boards.
+// device, then the serial adapters whose driver failed (Windows). Nothing is opened: opening a
+// serial device raises DTR and RTS, which resets boards. On Windows the state is "listed": who
+// holds a port shows only when it is opened.
 #include "command_line.h"
 #include "commands.h"
 #include "console.h"
@@ -25,6 +27,8 @@ QString stateWord(DeviceState state) {
         return QStringLiteral("not a terminal");
     case DeviceState::NoHardware:
         return QStringLiteral("no hardware");
+    case DeviceState::Listed:
+        return QStringLiteral("listed");
     case DeviceState::Missing:
         break;
     }
@@ -66,6 +70,22 @@ int RunPorts(const QStringList& arguments) {
         lines += QStringLiteral("%1\t%2\t%3\t%4\n")
                      .arg(number)
                      .arg(shown(device.path), shown(device.description), stateText)
+                     .toUtf8();
+    }
+    // An adapter Windows found but cannot use has no port to open; it is where the user looks.
+    for (const AdapterProblem& problem : catalogue.adapterProblems()) {
+        const QString device = problem.portNumber > 0
+                                   ? QStringLiteral("\\\\.\\COM%1").arg(problem.portNumber)
+                                   : QString();
+        ports.append(QJsonObject{{QStringLiteral("port"), QJsonValue::Null},
+                                 {QStringLiteral("device"), device},
+                                 {QStringLiteral("description"), problem.adapter},
+                                 {QStringLiteral("state"), QStringLiteral("driver problem")},
+                                 {QStringLiteral("problem"), problem.problemCode},
+                                 {QStringLiteral("message"), problem.message}});
+        lines += QStringLiteral("-\t%1\t%2\tdriver problem: %3\n")
+                     .arg(device.isEmpty() ? QStringLiteral("-") : shown(device),
+                          shown(problem.adapter), shown(problem.problem))
                      .toUtf8();
     }
     return console::printData(parser.isSet(options.json) ? QJsonDocument(ports).toJson() : lines);

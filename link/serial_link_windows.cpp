@@ -1,5 +1,6 @@
 // The link on Windows, on the Win32 serial API directly: no SerialPort source for Windows is
-// available to us, and this form, unlike Qt's overlapped waits, can be tested under wine.
+// available to us, and this form (overlapped reads and writes bounded by the port's timeouts,
+// with no wait on a serial event) can be tested under wine.
 #include "serial_link.h"
 
 #include "device_check.h"
@@ -20,9 +21,10 @@ QString openFailureReason(const QString& path, WindowsSerialPort::OpenError erro
     case WindowsSerialPort::OpenError::Other:
         break;
     }
-    const DeviceState now = CheckDevice(path);
-    return now != DeviceState::Available ? DescribeDeviceState(now)
-                                         : QStringLiteral("the system would not open it");
+    // Windows tells whether it lists the port, never whether it would open: the open said no.
+    return CheckDevice(path) == DeviceState::Missing
+               ? DescribeDeviceState(DeviceState::Missing)
+               : QStringLiteral("the system would not open it");
 }
 
 } // namespace

@@ -4,15 +4,42 @@
 
 #include <QMetaObject>
 
+#include <algorithm>
+
 namespace {
 
 // What the reader keeps of received text before the rest waits in the system.
 constexpr qint64 kReceiveBuffer = 1024;
-// The longest a read waits when nothing arrives, so that closing never waits long for the
-// reader; a write waits at most this long behind a read on the same device.
-constexpr DWORD kReadWaitMilliseconds = 50;
+// How long the reader rests while the owner has not taken what it holds.
+constexpr DWORD kPauseMilliseconds = 10;
 // A write that the system cannot finish in this time, plus a millisecond a byte, fails.
 constexpr DWORD kWriteWaitMilliseconds = 2000;
+
+// How an overlapped read ended.
+enum class ReadEnd {
+    Done,    // `got` bytes arrived
+    Stopped, // the stop event came first: the read was cancelled
+    Failed,  // the device refused it (unplugged, or its driver gave up)
+};
+
+// One overlapped read of `size` bytes into `buffer`, waiting for them or for `stop`.
+ReadEnd readSome(HANDLE device, HANDLE stop, OVERLAPPED& overlapped, char* buffer, DWORD size,
+                 DWORD& got) {
+    got = 0;
+    ResetEvent(overlapped.hEvent);
+    if (!ReadFile(device, buffer, size, nullptr, &overlapped)) {
+        if (GetLastError() != ERROR_IO_PENDING) {
+            return ReadEnd::Failed;
+        }
+        const HANDLE waits[] = {overlapped.hEvent, stop};
+        if (WaitForMultipleObjects(2, waits, FALSE, INFINITE) != WAIT_OBJECT_0) {
+            CancelIoEx(device, &overlapped);
+            GetOverlappedResult(device, &overlapped, &got, TRUE); // the buffer is free again
+            return ReadEnd::Stopped;
+        }
+    }
+    return GetOverlappedResult(device, &overlapped, &got, FALSE) ? ReadEnd::Done : ReadEnd::Failed;
+}
 
 BYTE parityOf(char parity) {
     switch (parity) {
@@ -67,11 +94,10 @@ bool configure(HANDLE handle, const LineSettings& settings) {
     if (!SetCommState(handle, &dcb)) {
         return false;
     }
-    // A read returns as soon as at least one byte is there, or empty after the wait.
+    // A read waits for the bytes it asks for, however long: the reader asks for one, and closing
+    // cancels it. (Wine 8 never ends an overlapped read whose timeouts say "return as soon as a
+    // byte is there"; it does end one that waits for one byte.) A write gives up after its wait.
     COMMTIMEOUTS timeouts{};
-    timeouts.ReadIntervalTimeout = MAXDWORD;
-    timeouts.ReadTotalTimeoutMultiplier = MAXDWORD;
-    timeouts.ReadTotalTimeoutConstant = kReadWaitMilliseconds;
     timeouts.WriteTotalTimeoutMultiplier = 1;
     timeouts.WriteTotalTimeoutConstant = kWriteWaitMilliseconds;
     return SetCommTimeouts(handle, &timeouts) != 0;
@@ -92,7 +118,7 @@ WindowsSerialPort::OpenError WindowsSerialPort::open(const QString& path,
     }
     const HANDLE handle =
         CreateFileW(reinterpret_cast<const wchar_t*>(path.utf16()), GENERIC_READ | GENERIC_WRITE, 0,
-                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OVERLAPPED, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         switch (GetLastError()) {
         case ERROR_FILE_NOT_FOUND:
@@ -109,38 +135,69 @@ WindowsSerialPort::OpenError WindowsSerialPort::open(const QString& path,
         CloseHandle(handle);
         return OpenError::Settings;
     }
+    const HANDLE stopEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    const HANDLE writeEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    if (stopEvent == nullptr || writeEvent == nullptr) {
+        for (const HANDLE made : {stopEvent, writeEvent, handle}) {
+            if (made != nullptr) {
+                CloseHandle(made);
+            }
+        }
+        return OpenError::Other;
+    }
     m_handle = handle;
+    m_stopEvent = stopEvent;
+    m_writeEvent = writeEvent;
     m_received.clear();
     m_unread = 0;
     m_stop = false;
     const quint64 session = ++m_session;
-    m_reader = std::thread([this, handle, session] { readLoop(handle, session); });
+    m_reader =
+        std::thread([this, handle, stopEvent, session] { readLoop(handle, stopEvent, session); });
     return OpenError::None;
 }
 
-void WindowsSerialPort::readLoop(void* handle, quint64 session) {
+void WindowsSerialPort::readLoop(void* handle, void* stopEvent, quint64 session) {
+    const HANDLE device = static_cast<HANDLE>(handle);
+    const HANDLE stop = static_cast<HANDLE>(stopEvent);
+    OVERLAPPED overlapped{};
+    overlapped.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    ReadEnd end = overlapped.hEvent != nullptr ? ReadEnd::Done : ReadEnd::Failed;
     char buffer[256];
-    while (!m_stop) {
+    while (end == ReadEnd::Done && !m_stop) {
         if (m_unread >= kReceiveBuffer) {
-            Sleep(kReadWaitMilliseconds / 5); // the owner has not read yet: leave it in the system
+            WaitForSingleObject(stop, kPauseMilliseconds); // the owner has not read yet
             continue;
         }
+        // The first byte, waited for; then every byte the driver holds, there at once.
         DWORD got = 0;
-        if (!ReadFile(handle, buffer, sizeof buffer, &got, nullptr)) {
-            // Typically ERROR_ACCESS_DENIED, ERROR_OPERATION_ABORTED or ERROR_BAD_COMMAND once
-            // a USB adapter is unplugged; no later read would succeed.
-            if (!m_stop) {
-                QMetaObject::invokeMethod(
-                    this, [this, session] { readFailed(session); }, Qt::QueuedConnection);
-            }
-            return;
+        end = readSome(device, stop, overlapped, buffer, 1, got);
+        DWORD errors = 0;
+        COMSTAT status{};
+        if (end == ReadEnd::Done && got > 0 && ClearCommError(device, &errors, &status) &&
+            status.cbInQue > 0) {
+            DWORD more = 0;
+            end = readSome(device, stop, overlapped, buffer + 1,
+                           std::min<DWORD>(status.cbInQue, sizeof buffer - 1), more);
+            got += more;
         }
         if (got > 0) {
             m_unread += got;
             const QByteArray bytes(buffer, static_cast<qsizetype>(got));
             QMetaObject::invokeMethod(
                 this, [this, session, bytes] { deliver(session, bytes); }, Qt::QueuedConnection);
+        } else if (end == ReadEnd::Done) {
+            WaitForSingleObject(stop, kPauseMilliseconds); // a driver that ends reads empty
         }
+    }
+    if (overlapped.hEvent != nullptr) {
+        CloseHandle(overlapped.hEvent);
+    }
+    // Typically ERROR_ACCESS_DENIED, ERROR_OPERATION_ABORTED or ERROR_BAD_COMMAND once a USB
+    // adapter is unplugged; no later read would succeed.
+    if (end == ReadEnd::Failed && !m_stop) {
+        QMetaObject::invokeMethod(
+            this, [this, session] { readFailed(session); }, Qt::QueuedConnection);
     }
 }
 
@@ -156,9 +213,7 @@ void WindowsSerialPort::readFailed(quint64 session) {
     if (session != m_session || !isOpen()) {
         return;
     }
-    stopReader();
-    CloseHandle(static_cast<HANDLE>(m_handle));
-    m_handle = nullptr;
+    release();
     emit lost();
 }
 
@@ -166,14 +221,19 @@ bool WindowsSerialPort::write(const QByteArray& bytes) {
     if (!isOpen()) {
         return false;
     }
+    const HANDLE device = static_cast<HANDLE>(m_handle);
+    OVERLAPPED overlapped{};
+    overlapped.hEvent = static_cast<HANDLE>(m_writeEvent);
+    ResetEvent(overlapped.hEvent);
     DWORD written = 0;
-    // On a handle opened for synchronous I/O an OVERLAPPED only carries a file offset, which a
-    // serial port ignores; the call still returns when the system has the bytes. Wine counts
-    // the bytes written only with it.
-    OVERLAPPED position{};
-    if (WriteFile(static_cast<HANDLE>(m_handle), bytes.constData(),
-                  static_cast<DWORD>(bytes.size()), &written, &position) &&
-        written == static_cast<DWORD>(bytes.size())) {
+    // Overlapped, so that it never queues behind the reader's pending read; it returns when the
+    // system has the bytes, or when the write's wait is over.
+    bool done = WriteFile(device, bytes.constData(), static_cast<DWORD>(bytes.size()), nullptr,
+                          &overlapped) != 0;
+    if (done || GetLastError() == ERROR_IO_PENDING) {
+        done = GetOverlappedResult(device, &overlapped, &written, TRUE) != 0;
+    }
+    if (done && written == static_cast<DWORD>(bytes.size())) {
         return true;
     }
     // The device refused or stalled: the same end as a failed read.
@@ -194,18 +254,20 @@ void WindowsSerialPort::close() {
     if (!isOpen()) {
         return;
     }
-    const HANDLE handle = static_cast<HANDLE>(m_handle);
-    FlushFileBuffers(handle); // what was written reaches the line first
-    stopReader();
-    CloseHandle(handle);
-    m_handle = nullptr;
+    FlushFileBuffers(static_cast<HANDLE>(m_handle)); // what was written reaches the line first
+    release();
     m_received.clear();
     m_unread = 0;
 }
 
-void WindowsSerialPort::stopReader() {
+void WindowsSerialPort::release() {
     m_stop = true;
+    SetEvent(static_cast<HANDLE>(m_stopEvent));
     if (m_reader.joinable()) {
-        m_reader.join(); // within one read wait
+        m_reader.join(); // its pending read is cancelled
+    }
+    for (void** handle : {&m_handle, &m_stopEvent, &m_writeEvent}) {
+        CloseHandle(static_cast<HANDLE>(*handle));
+        *handle = nullptr;
     }
 }

@@ -10,10 +10,12 @@
 #include <memory>
 #include <thread>
 
-// A serial port on Windows through the Win32 serial API: the device opened for synchronous
-// I/O, one reader thread doing blocking ReadFile calls that return as soon as bytes arrive, and
-// WriteFile on the owner's thread. Received bytes reach the owner's thread through its event
-// loop. (The link's Windows side, windows_serial_link.cpp, says why Qt SerialPort is not used.)
+// A serial port on Windows through the Win32 serial API, opened for overlapped I/O so that a
+// write never waits behind a pending read: one reader thread asks for one byte at a time (the
+// read waits until a byte arrives, with no timeout and no wait on a serial event), then takes
+// every byte the driver holds; WriteFile runs on the owner's thread. Closing cancels the pending
+// read. Received bytes reach the owner's thread through its event loop. (The link's Windows side,
+// serial_link_windows.cpp, says why Qt SerialPort is not used.)
 class WindowsSerialPort : public QObject {
     Q_OBJECT
   public:
@@ -41,12 +43,15 @@ class WindowsSerialPort : public QObject {
     void lost();
 
   private:
-    void readLoop(void* handle, quint64 session);
+    void readLoop(void* handle, void* stopEvent, quint64 session);
     void deliver(quint64 session, const QByteArray& bytes);
     void readFailed(quint64 session);
-    void stopReader();
+    // Ends the reader (cancelling its read) and lets the device and the events go.
+    void release();
 
-    void* m_handle = nullptr; // the device's HANDLE while open
+    void* m_handle = nullptr;     // the device's HANDLE while open
+    void* m_stopEvent = nullptr;  // set when the reader must end: wakes it from its wait
+    void* m_writeEvent = nullptr; // signals the end of an overlapped write
     std::thread m_reader;
     std::atomic<bool> m_stop{false};
     // Bytes read from the device that read() has not taken yet, in flight or in m_received:

@@ -6,7 +6,11 @@ namespace comfunct {
 
 bool ComPortExists(const PortCatalogue& catalogue, qint16 portNumber) {
     const auto device = catalogue.device(portNumber);
-    return device && CheckDevice(device->path) == DeviceState::Available;
+    if (!device) {
+        return false;
+    }
+    const DeviceState state = CheckDevice(device->path);
+    return state == DeviceState::Available || state == DeviceState::Listed;
 }
 
 QList<qint16> ListedPorts(const PortCatalogue& catalogue, const QString& openDevice) {

@@ -13,8 +13,8 @@ namespace comfunct {
 // The port numbers start-up probes and the port box lists: 1 to kHighestPort.
 inline constexpr qint16 kHighestPort = 16;
 
-// True when serial port `portNumber` maps to a device that could be opened now. Opens nothing
-// that would disturb the device, and leaves nothing open.
+// True when serial port `portNumber` maps to a device that could be opened now, as far as the
+// system tells without opening it (on Windows: Windows lists the port). Opens nothing.
 bool ComPortExists(const PortCatalogue& catalogue, qint16 portNumber);
 
 // The ports 1 to kHighestPort that can be opened now, in ascending order, as the port box lists

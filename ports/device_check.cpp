@@ -18,6 +18,8 @@ QString DescribeDeviceState(DeviceState state) {
         return QStringLiteral("permission denied (join the dialout group)");
     case DeviceState::Busy:
         return QStringLiteral("busy, another program holds it");
+    case DeviceState::Listed:
+        return QStringLiteral("Windows lists it");
     }
     return {};
 }

@@ -3,7 +3,7 @@
 #include <QString>
 
 // What the system says about a serial device, found without opening its driver: opening a
-// tty raises DTR and RTS, which resets many controller boards.
+// serial device raises DTR and RTS, which resets many controller boards.
 enum class DeviceState {
     Available,        // a terminal device this user may open and nobody holds
     Missing,          // nothing at that path
@@ -11,6 +11,8 @@ enum class DeviceState {
     NoHardware,       // a built-in UART entry with no chip behind it
     PermissionDenied, // this user may not read and write it
     Busy,             // another program holds it (a live lock file)
+    Listed,           // Windows lists the port; whether another program holds it shows only
+                      // when it is opened
 };
 
 DeviceState CheckDevice(const QString& path);

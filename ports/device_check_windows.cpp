@@ -1,18 +1,17 @@
-// A device as Windows reports it.
+// A device as Windows lists it, asked without opening it: whether another program holds it
+// shows only when Connect opens it.
 #include "device_check.h"
 
-#include "windows_device.h"
-
-#include <QFile>
+#include "com_port_names.h"
+#include "windows_port_scan.h"
 
 DeviceInspection InspectDevice(const QString& path) {
-    switch (windows_device::ProbeDevice(QFile::encodeName(path).toStdString())) {
-    case windows_device::Probe::Available:
-        return {DeviceState::Available, 0};
-    case windows_device::Probe::Refused:
-        return {DeviceState::Busy, 0};
-    case windows_device::Probe::Missing:
-        break;
+    const QString prefix = QStringLiteral("\\\\.\\");
+    const int number = path.startsWith(prefix)
+                           ? com_ports::ComNumber(path.sliced(prefix.size()).toStdString())
+                           : 0;
+    if (number > 0 && windows_ports::ComPortKnown(number)) {
+        return {DeviceState::Listed, 0};
     }
     return {DeviceState::Missing, 0};
 }

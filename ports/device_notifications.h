@@ -6,7 +6,8 @@
 
 // Tells when serial devices may have come or gone, from the platform's own notifications (no
 // polling). What changed is not said: the catalogue looks again. Linux watches the device
-// folder and the virtual-port folder; Windows hands on WM_DEVICECHANGE.
+// folder and the virtual-port folder; Windows hands on the COM port interface's arrivals and
+// removals and the serial port broadcasts (WM_DEVICECHANGE).
 class DeviceNotifications : public QObject {
     Q_OBJECT
   public:

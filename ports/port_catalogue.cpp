@@ -20,7 +20,9 @@ QString PortCatalogue::virtualPortFolder() {
 }
 
 PortCatalogue PortCatalogue::discover() {
-    return PortCatalogue(scan());
+    PortCatalogue catalogue(scan());
+    catalogue.setAdapterProblems(findAdapterProblems());
+    return catalogue;
 }
 
 QList<PortDevice> PortCatalogue::virtualPorts() {

@@ -20,17 +20,30 @@ struct PortDevice {
     bool operator==(const PortDevice&) const = default;
 };
 
+// A serial adapter the system found whose driver failed (Windows: a problem code in the Device
+// Manager), so that it gives no port to open. Worded by com_ports::FailedAdapterMessage.
+struct AdapterProblem {
+    QString adapter; // which adapter: "FT232R USB UART (USB\VID_0403&PID_6001)"
+    QString problem; // what is wrong and what to do: "no driver is installed for it (...) ..."
+    QString message; // both in a sentence, the adapter named first
+    int problemCode = 0;
+    int portNumber = 0; // n of COMn when it has one, else 0
+
+    bool operator==(const AdapterProblem&) const = default;
+};
+
 // The number a device name ends in ("ttyUSB12" -> 12, "COM3" -> 3), or -1.
 qint64 TrailingNumber(const QString& name);
 
 // Maps the port numbers of the port box to devices.
 //
-// Windows: port n is \\.\COMn. Linux: port n is the n-th device of the list made at start-up:
-// USB adapters (ttyUSB*, then ttyACM*), then the virtual ports published in the runtime folder
-// "qtrv" (links to pseudo-terminals, by name), then the built-in UARTs (ttyS*) and any other
-// serial port the system reports, each group in numeric order. A device seen later takes the
-// next number no device of this run has held; numbers are never given to another device, so a
-// device that goes keeps its number and gets it back when it returns.
+// Windows: port n is \\.\COMn, with the names Windows gives it when it lists it. Linux: port n is
+// the n-th device of the list made at start-up: USB adapters (ttyUSB*, then ttyACM*), then the
+// virtual ports published in the runtime folder "qtrv" (links to pseudo-terminals, by name), then
+// the built-in UARTs (ttyS*) and any other serial port the system reports, each group in numeric
+// order. A device seen later takes the next number no device of this run has held; numbers are
+// never given to another device, so a device that goes keeps its number and gets it back when it
+// returns.
 class PortCatalogue {
   public:
     PortCatalogue() = default;
@@ -42,6 +55,10 @@ class PortCatalogue {
     static QList<PortDevice> scan();
     // The virtual ports present now, by name.
     static QList<PortDevice> virtualPorts();
+
+    // The serial adapters present whose driver failed (Windows; none elsewhere), in the system's
+    // order.
+    static QList<AdapterProblem> findAdapterProblems();
 
     // Where programs publish virtual ports for the utility (a folder of links to terminals).
     static QString virtualPortFolder();
@@ -56,6 +73,11 @@ class PortCatalogue {
     int numberOf(qsizetype index) const;
     const QList<PortDevice>& devices() const { return m_devices; }
 
+    // The adapters with a failed driver when the catalogue was made or last looked again.
+    const QList<AdapterProblem>& adapterProblems() const { return m_problems; }
+    void setAdapterProblems(QList<AdapterProblem> problems) { m_problems = std::move(problems); }
+
   private:
     QList<PortDevice> m_devices;
+    QList<AdapterProblem> m_problems;
 };

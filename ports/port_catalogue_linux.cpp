@@ -126,6 +126,10 @@ QList<PortDevice> PortCatalogue::scan() {
     return devices;
 }
 
+QList<AdapterProblem> PortCatalogue::findAdapterProblems() {
+    return {}; // a tty whose driver failed has no node; the kernel's log tells why
+}
+
 std::optional<PortDevice> PortCatalogue::device(int portNumber) const {
     if (portNumber < 1 || portNumber > m_devices.size()) {
         return std::nullopt;

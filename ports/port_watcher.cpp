@@ -10,7 +10,9 @@ constexpr int kSettleMilliseconds = 15;
 
 PortWatcher::PortWatcher(PortCatalogue catalogue, QObject* parent)
     : PortWatcher(std::move(catalogue), DeviceNotifications::forThisPlatform(),
-                  &PortCatalogue::scan, parent) {}
+                  &PortCatalogue::scan, parent) {
+    setProblemScan(&PortCatalogue::findAdapterProblems);
+}
 
 PortWatcher::PortWatcher(PortCatalogue catalogue,
                          std::unique_ptr<DeviceNotifications> notifications, Scan scan,
@@ -35,5 +37,8 @@ void PortWatcher::start() {
 
 void PortWatcher::lookAgain() {
     m_catalogue.takeIn(m_scan());
+    if (m_problemScan != nullptr) {
+        m_catalogue.setAdapterProblems(m_problemScan());
+    }
     emit portsChanged();
 }

@@ -1,10 +1,12 @@
 #include "windows_notifications.h"
 
-#include "windows_device.h"
-
 #include <QCoreApplication>
 
 #include <windows.h>
+
+WindowsNotifications::WindowsNotifications()
+    : m_watch([](void* self) { emit static_cast<WindowsNotifications*>(self)->devicesChanged(); },
+              this) {}
 
 WindowsNotifications::~WindowsNotifications() {
     if (QCoreApplication::instance() != nullptr) {
@@ -13,6 +15,7 @@ WindowsNotifications::~WindowsNotifications() {
 }
 
 void WindowsNotifications::start() {
+    m_registered = m_watch.start();
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -20,7 +23,9 @@ bool WindowsNotifications::nativeEventFilter(const QByteArray& eventType, void* 
                                              qintptr* /*result*/) {
     if (eventType == "windows_generic_MSG") {
         const auto* msg = static_cast<const MSG*>(message);
-        if (windows_device::IsPortArrivalOrRemoval(msg->message, msg->wParam, msg->lParam)) {
+        // The message-only window hears its own news through its procedure.
+        if (msg->hwnd != static_cast<HWND>(m_watch.window()) &&
+            windows_device::IsPortArrivalOrRemoval(msg->message, msg->wParam, msg->lParam)) {
             emit devicesChanged();
         }
     }
@@ -28,6 +33,5 @@ bool WindowsNotifications::nativeEventFilter(const QByteArray& eventType, void* 
 }
 
 std::unique_ptr<DeviceNotifications> DeviceNotifications::forThisPlatform() {
-    // Port n is always COMn there; what can be opened changes with each port's arrival.
     return std::make_unique<WindowsNotifications>();
 }

@@ -10,8 +10,10 @@
 #include <unistd.h>
 #endif
 
+#ifdef Q_OS_UNIX
 namespace {
 
+// Why a file of another kind is refused (only Unix tells the kind before Qt opens it).
 QString notAccepted(FileKinds accepted, bool folder) {
     if (accepted == FileKinds(FileKind::Regular)) {
         return folder ? QStringLiteral("a folder, not a file")
@@ -21,6 +23,7 @@ QString notAccepted(FileKinds accepted, bool folder) {
 }
 
 } // namespace
+#endif
 
 bool OpenChecked(QFile& file, const QString& path, FileAccess access, FileKinds accepted,
                  QString* error) {

@@ -6,6 +6,11 @@
 #     mapped as COM5, checking the bytes on the line and the exit statuses;
 #   - qtrv.exe on a virtual display: its window shows, Connect turns the indicator green and
 #     Save puts the exact save command on the line.
+#   - the ports stage (ports_stage): the ports' names and driver problems, the COM port
+#     interface's news and the overlapped serial port as .exe; COM5 listed from SERIALCOMM while
+#     inotifywait sees its terminal opened by nobody; a port held by another program still
+#     listed; COM17 reached by qtrvctl.exe and by the window's box; a port announced after
+#     start-up taking the window's box.
 # Usage: tools/test_windows.sh [HOST_BUILD_DIR]   (the Linux build that has qtrv-sim;
 # default build/release, configured here when missing). Every wait is bounded.
 set -uo pipefail
@@ -26,9 +31,10 @@ seconds_since() { echo $((SECONDS - $1)); }
 
 sim_pid=
 xvfb_pid=
+watch_pid=
 qtrv_pid=
 cleanup() {
-    for pid in $qtrv_pid $sim_pid $xvfb_pid; do
+    for pid in $qtrv_pid $sim_pid $xvfb_pid $watch_pid; do
         kill "$pid" 2>/dev/null
     done
     timeout 30 wineserver -k 2>/dev/null
@@ -99,6 +105,182 @@ for name in test_mod_strings test_numbers test_controller_messages test_framing 
     fi
 done
 
+# --- ports found without opening them (the ports stage: functions, run near the end) ---------
+
+# Lists COMn ($1) among wine's serial ports as wine lists its own: a value of
+# HARDWARE\DEVICEMAP\SERIALCOMM naming the kernel device $2, beside the link in dosdevices.
+register_com_port() {
+    timeout 60 wine reg add 'HKLM\HARDWARE\DEVICEMAP\SERIALCOMM' /v "$2" /t REG_SZ /d "COM$1" /f \
+        >/dev/null 2>&1
+}
+unregister_com_port() { # kernel device
+    timeout 60 wine reg delete 'HKLM\HARDWARE\DEVICEMAP\SERIALCOMM' /v "$1" /f >/dev/null 2>&1
+}
+
+# Watches the pseudo-terminal the COM ports lead to from outside wine, for every open.
+watch_opens() { # log file
+    inotifywait -m -e open --format '%e %w' "$terminal" >"$1" 2>"$1.err" &
+    watch_pid=$!
+    for _ in $(seq 50); do
+        grep -q 'Watches established' "$1.err" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    return 1
+}
+stop_watching() {
+    sleep 0.5 # an open of the last moment is in the log
+    kill "$watch_pid" 2>/dev/null
+    wait "$watch_pid" 2>/dev/null
+    watch_pid=
+}
+opens() { grep -c OPEN "$1" 2>/dev/null; }
+
+# A plain Win32 helper of tests/windows, with the compiler's DLLs on the path.
+helper() { WINEPATH="$test_path" timeout 60 wine "$windows/build/$1.exe" "${@:2}"; }
+
+# A Qt Test built for Windows; its report goes to a file (under wine its standard output stays
+# empty).
+windows_test() { # name, environment...
+    local name=$1
+    shift
+    if env "$@" WINEPATH="$test_path" timeout 300 wine "$windows/build/$name.exe" \
+        -o "$work/$name.txt,txt" >"$work/$name.log" 2>&1; then
+        pass "$name.exe: $(grep -a '^Totals:' "$work/$name.txt" | tr -d '\r')"
+        grep -a '^QINFO' "$work/$name.txt" | tr -d '\r' | sed 's/^/    /'
+    else
+        cat "$work/$name.log"
+        grep -a -A3 '^FAIL' "$work/$name.txt" 2>/dev/null
+        fail "$name.exe"
+    fi
+}
+
+ports_stage() {
+    local started=$SECONDS kernel=\\Device\\Serial$((com - 1)) held_pid indicator x y
+    echo "--- ports found without opening them"
+    windows_test test_port_names
+    windows_test test_windows_ports
+    windows_test test_windows_serial_port "QTRV_TEST_COM_PORT=\\\\.\\COM$com"
+    command -v inotifywait >/dev/null || { fail "inotifywait (inotify-tools) is missing"; return; }
+
+    # qtrvctl ports: COM5, known only from SERIALCOMM and wine's device folder, is listed with
+    # what Windows says of it, and its terminal is not opened.
+    watch_opens "$work/opens-ports.log" || fail "inotifywait did not start"
+    qtrvctl 0 "$work/listed" ports
+    qtrvctl 0 "$work/listed-json" ports --json
+    stop_watching
+    local line
+    line=$(grep "^$com"$'\t' "$work/listed.txt")
+    if [[ $line == "$com"$'\t''\\.\COM'"$com"$'\t'"COM$com, $kernel"$'\t'listed ]] &&
+        grep -q '"state": "listed"' "$work/listed-json.txt" && (($(opens "$work/opens-ports.log") == 0)); then
+        pass "qtrvctl.exe ports lists COM$com from SERIALCOMM (${line//$'\t'/ | }); its terminal opened 0 times"
+    else
+        cat "$work/listed.txt" "$work/opens-ports.log"
+        fail "qtrvctl.exe ports: COM$com not listed as known, or its terminal was opened"
+    fi
+    # The watch sees an open when there is one: qtrvctl read opens the port.
+    watch_opens "$work/opens-read.log"
+    qtrvctl 0 "$work/read-watched" read --port "$com"
+    stop_watching
+    if (($(opens "$work/opens-read.log") > 0)); then
+        pass "the watch sees qtrvctl.exe read open the terminal ($(opens "$work/opens-read.log") opens)"
+    else
+        fail "the watch saw no open for qtrvctl.exe read: it proves nothing"
+    fi
+
+    # Held by another program, shared with no one: still listed.
+    helper hold_port "COM$com" 30 >"$work/hold.out" 2>&1 &
+    held_pid=$!
+    for _ in $(seq 100); do
+        grep -q "^held" "$work/hold.out" 2>/dev/null && break
+        sleep 0.1
+    done
+    if grep -q "^held" "$work/hold.out" && qtrvctl 0 "$work/listed-held" ports &&
+        grep -q "^$com"$'\t' "$work/listed-held.txt"; then
+        pass "COM$com held by hold_port.exe is still listed"
+    else
+        cat "$work/hold.out" "$work/listed-held.txt"
+        fail "COM$com held by another program is not listed"
+    fi
+    # Connect tells who holds it; wine lets a second program open a serial port regardless.
+    if qtrvctl 0 "$work/read-held" read --port "$com" 2>/dev/null; then
+        echo "note: wine let qtrvctl.exe open COM$com while hold_port.exe held it (Windows would say busy)"
+    else
+        echo "note: qtrvctl.exe read on the held COM$com: $(head -1 "$work/read-held.txt")"
+    fi
+    kill "$held_pid" 2>/dev/null
+    wait "$held_pid" 2>/dev/null
+
+    # COM17, which the box does not list: a link in wine's device folder, nothing in SERIALCOMM.
+    ln -sfn "$terminal" "$WINEPREFIX/dosdevices/com17"
+    local before
+    before=$(received)
+    if qtrvctl 0 "$work/read17" read --port COM17 && grep -q '^acceleration ' "$work/read17.txt" &&
+        [[ $(received) == "$before"'R\r' ]]; then
+        pass "qtrvctl.exe read --port COM17 (not listed by Windows) reads the controller"
+    else
+        cat "$work/read17.txt"
+        fail "qtrvctl.exe read --port COM17"
+    fi
+    rm -f "$WINEPREFIX/dosdevices/com17"
+
+    # The window: a port announced after start-up takes start-up's choice (first plug-in), and
+    # COM17 typed into the box connects. COM5 leaves the list first, so that only COM6 (a virtual
+    # port of SERIALCOMM, announced as Windows announces the COM port interface) can answer.
+    unregister_com_port "$kernel"
+    watch_opens "$work/opens-window.log"
+    (cd "$programs" && exec wine ./qtrv.exe) >"$work/qtrv-ports.out" 2>&1 &
+    qtrv_pid=$!
+    if ! indicator=$(wait_for_colour $red 90); then
+        stop_watching
+        fail "qtrv.exe showed no window within 90 s"
+        return
+    fi
+    read -r x y _ <<<"$indicator"
+    sleep 1 # start-up's list is made
+    ln -sfn "$terminal" "$WINEPREFIX/dosdevices/com6"
+    register_com_port 6 '\Device\QtrvVirtual6'
+    if helper announce_port arrival >"$work/announce.out" 2>&1; then
+        pass "announce_port.exe told qtrv.exe's port watch: $(tr -d '\r' <"$work/announce.out")"
+    else
+        fail "announce_port.exe found no port watch: $(tr -d '\r' <"$work/announce.out")"
+    fi
+    sleep 1
+    stop_watching
+    if (($(opens "$work/opens-window.log") == 0)); then
+        pass "qtrv.exe started and took in COM6 without opening a port"
+    else
+        fail "qtrv.exe opened the terminal $(opens "$work/opens-window.log") times before Connect"
+    fi
+    before=$(received)
+    click $((x - 77)) "$y" # Connect, on what the box shows now
+    if wait_for_colour $green 20 >/dev/null && [[ $(received) == "$before"'R\r'* ]]; then
+        pass "the announced COM6 took the box: Connect sends R\\r and turns the indicator green"
+    else
+        fail "after COM6's arrival Connect did not reach the controller: $(received)"
+    fi
+    click $((x - 77)) "$y" # Disconnect
+    wait_for_colour $red 20 >/dev/null || fail "Disconnect: the indicator did not turn red"
+    ln -sfn "$terminal" "$WINEPREFIX/dosdevices/com17"
+    click $((x - 157)) "$y"
+    xdotool key ctrl+a type COM17
+    before=$(received)
+    click $((x - 77)) "$y"
+    if wait_for_colour $green 20 >/dev/null && [[ $(received) == "$before"'R\r'* ]]; then
+        pass "COM17 typed into the box: Connect sends R\\r and turns the indicator green"
+    else
+        fail "COM17 typed into the box: the controller received $(received)"
+    fi
+    click $((x - 49)) $((y + 217)) # Exit
+    for _ in $(seq 100); do
+        kill -0 "$qtrv_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    rm -f "$WINEPREFIX/dosdevices/com6" "$WINEPREFIX/dosdevices/com17"
+    unregister_com_port '\Device\QtrvVirtual6'
+    register_com_port "$com" "$kernel"
+    echo "ports stage: $(seconds_since "$started") s"
+}
+
 # --- the played controller on COM5 -----------------------------------------------------------
 mkdir -m 700 "$work/run"
 XDG_RUNTIME_DIR=$work/run "$host/sim/qtrv-sim" --name wine --log "$work/sim.log" \
@@ -115,6 +297,7 @@ terminal=$(readlink -f "$work/run/qtrv/wine")
     exit 1
 }
 ln -sfn "$terminal" "$WINEPREFIX/dosdevices/com$com"
+register_com_port "$com" "\\Device\\Serial$((com - 1))" # listed as wine lists its ports
 
 # The bytes the controller received so far, as text (a CR shows as \r).
 received() {
@@ -239,5 +422,6 @@ else
     fail "qtrv.exe showed no window within 90 s"
 fi
 
+ports_stage
 echo "wine stage: $(seconds_since "$stage_started") s, $failed failed"
 ((failed == 0))

@@ -16,6 +16,8 @@ packages=(
     g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools cmake ninja-build dpkg-dev
     wine wine64 xvfb xauth x11-utils xdotool x11-apps zip unzip python3 fonts-dancingscript
 )
+# The ports stage of tools/test_windows.sh watches, from outside wine, that no port is opened.
+packages+=(inotify-tools)
 
 qt_version= # Debian's version of qt6-base, known once the packages are in
 gcc_version() { x86_64-w64-mingw32-g++-posix -dumpversion | cut -d- -f1; }
@@ -133,10 +135,11 @@ qtrv.exe needs the DLLs, the "platforms" and "styles" folders and the "fonts" fo
 
 The Com Port box takes the number of a Windows serial port: 3 means COM3. The Device Manager
 lists each adapter under "Ports (COM & LPT)" with its number, e.g. "USB Serial Port (COM3)".
+The box lists COM1 to COM16; for COM17 and above type 17 or COM17 into it.
 Connect reads the controller's settings, Save writes them back.
 
 qtrvctl.exe is the command-line companion, run from a command prompt:
-    qtrvctl ports                          the COM ports that exist and whether they are free
+    qtrvctl ports                          the COM ports Windows knows, with their names
     qtrvctl read --port 3                  the controller's nine settings
     qtrvctl write --port 3 acceleration=150
 qtrvctl --help tells more.

@@ -63,17 +63,34 @@ void PortChooser::start() {
     showDevice(m_box->currentText());
 }
 
-// The box's tooltip names the device its text stands for, so the user can tell the adapters apart.
+// The box's tooltip names the device its text stands for, so the user can tell the adapters
+// apart, and then each adapter whose driver failed, which the list cannot show.
 void PortChooser::showDevice(const QString& portText) {
     const PortTarget target = ResolvePort(m_catalogue, portText);
+    QString tip;
     if (!target.valid) {
-        m_box->setToolTip(QStringLiteral("Type a port number, COMn or a device path."));
+        tip = QStringLiteral("Type a port number, COMn or a device path.");
     } else if (!target.number) {
-        m_box->setToolTip(describeTypedPath(m_catalogue, target.name));
+        tip = describeTypedPath(m_catalogue, target.name);
     } else {
-        m_box->setToolTip(target.device ? describePort(*target.device)
-                                        : QStringLiteral("No serial device has this number."));
+        tip = target.device ? describePort(*target.device)
+                            : QStringLiteral("No serial device has this number.");
     }
+    for (const AdapterProblem& problem : m_catalogue.adapterProblems()) {
+        tip += QLatin1Char('\n') + problem.message;
+    }
+    m_box->setToolTip(tip);
+}
+
+QString PortChooser::adapterProblem() const {
+    const QList<AdapterProblem>& problems = m_catalogue.adapterProblems();
+    if (problems.isEmpty()) {
+        return {};
+    }
+    return problems.size() == 1 ? problems.first().message
+                                : QStringLiteral("%1 (%2 more in the port box's tooltip)")
+                                      .arg(problems.first().message)
+                                      .arg(problems.size() - 1);
 }
 
 QList<qint16> PortChooser::fillList() {

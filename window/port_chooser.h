@@ -12,7 +12,8 @@ class PortWatcher;
 class QComboBox;
 
 // The port box: the port numbers that can be opened now, each with its device as a tooltip and
-// a second column, the box's own tooltip naming the device its text stands for, the list kept
+// a second column, the box's own tooltip naming the device its text stands for (and the adapters
+// whose driver failed), the list kept
 // current while devices come and go, and the first plug-in: while the box still shows what
 // start-up chose, a port of a better kind that appears takes it.
 class PortChooser : public QObject {
@@ -34,6 +35,8 @@ class PortChooser : public QObject {
     void heldDeviceLost();
     // The user connected: the box holds the user's port from now on.
     void userConnected() { m_startupChoice.reset(); }
+    // An adapter whose driver failed, and what to do, for the status line; empty when none.
+    QString adapterProblem() const;
 
   signals:
     // The catalogue grew: later opens look numbers up in it.

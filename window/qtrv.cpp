@@ -119,6 +119,10 @@ void QTRV::Form_Load() {
     bOpen->setEnabled(false);
     m_form->clearCalibration();
     m_ports->start();
+    // An adapter whose driver failed lists no port: the user would look for it in vain.
+    if (const QString problem = m_ports->adapterProblem(); !problem.isEmpty()) {
+        tStatus->setText(problem);
+    }
     bOpen->setEnabled(true);
 }
 

@@ -200,6 +200,10 @@ void TestFraming::readsPortChoices_data() {
     }
     QTest::newRow("COM3") << std::string("COM3") << K::Number << 3 << std::string();
     QTest::newRow("com12, blanks") << std::string("  com12 ") << K::Number << 12 << std::string();
+    // USB adapters often get COM17 or higher on Windows: past the box's list, still a port.
+    QTest::newRow("17") << std::string("17") << K::Number << 17 << std::string();
+    QTest::newRow("COM17") << std::string("COM17") << K::Number << 17 << std::string();
+    QTest::newRow("COM256") << std::string("COM256") << K::Number << 256 << std::string();
     QTest::newRow("Com with nothing") << std::string("COM") << K::Invalid << 0 << std::string();
     QTest::newRow("COM and words") << std::string("COM3x") << K::Invalid << 0 << std::string();
     QTest::newRow("COM too big") << std::string("COM99999") << K::Invalid << 0 << std::string();

@@ -3,6 +3,7 @@
 #include "port_watcher.h"
 #include "pty_pair.h"
 #include "qtrv.h"
+#include "status_line.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -23,6 +24,27 @@ QList<PortDevice> present;
 QList<PortDevice> scanPresent() {
     return present;
 }
+
+// The adapters with a failed driver "present now".
+QList<AdapterProblem> problemsNow;
+QList<AdapterProblem> scanProblems() {
+    return problemsNow;
+}
+
+const AdapterProblem kNoDriver{"FT232R USB UART (USB\\VID_0403&PID_6001)",
+                               "no driver is installed for it (problem code 28). Install its "
+                               "driver, from its maker or through the Device Manager",
+                               "Serial adapter FT232R USB UART (USB\\VID_0403&PID_6001): no driver "
+                               "is installed for it (problem code 28). Install its driver, from "
+                               "its maker or through the Device Manager.",
+                               28, 0};
+const AdapterProblem kCannotStart{"USB-SERIAL CH340 (USB\\VID_1A86&PID_7523, COM9)",
+                                  "it cannot start (problem code 10). Install or change its "
+                                  "driver in the Device Manager",
+                                  "Serial adapter USB-SERIAL CH340 (USB\\VID_1A86&PID_7523, COM9): "
+                                  "it cannot start (problem code 10). Install or change its "
+                                  "driver in the Device Manager.",
+                                  10, 9};
 
 class ToldNotifications : public DeviceNotifications {
   public:
@@ -55,6 +77,8 @@ class TestPortBox : public QObject {
     void appearingPortTakesTheStartupChoice_data();
     void appearingPortTakesTheStartupChoice();
     void listSaysWhatEachNumberIs();
+    void adaptersWithAFailedDriverAreSaid_data();
+    void adaptersWithAFailedDriverAreSaid();
 };
 
 void TestPortBox::appearingPortTakesTheStartupChoice_data() {
@@ -166,6 +190,60 @@ void TestPortBox::listSaysWhatEachNumberIs() {
     QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(window.pCPort->currentText(), QString("2"));
     QVERIFY(!list->window()->isVisible());
+}
+
+void TestPortBox::adaptersWithAFailedDriverAreSaid_data() {
+    QTest::addColumn<QList<AdapterProblem>>("atStart");
+    QTest::addColumn<QString>("status"); // the status line after start-up
+    QTest::addColumn<QList<AdapterProblem>>("later");
+    QTest::newRow("none") << QList<AdapterProblem>{} << QString() << QList<AdapterProblem>{};
+    QTest::newRow("one at start, fixed later")
+        << QList<AdapterProblem>{kNoDriver} << kNoDriver.message << QList<AdapterProblem>{};
+    QTest::newRow("two at start") << QList<AdapterProblem>{kNoDriver, kCannotStart}
+                                  << kNoDriver.message + " (1 more in the port box's tooltip)"
+                                  << QList<AdapterProblem>{kCannotStart};
+    QTest::newRow("one fails later")
+        << QList<AdapterProblem>{} << QString() << QList<AdapterProblem>{kCannotStart};
+}
+
+// An adapter whose driver failed has no port in the list: the status line says it at start-up
+// and the box's tooltip, after the port its text names, for as long as it lasts.
+void TestPortBox::adaptersWithAFailedDriverAreSaid() {
+    QFETCH(QList<AdapterProblem>, atStart);
+    QFETCH(QString, status);
+    QFETCH(QList<AdapterProblem>, later);
+
+    Ports ports;
+    present = {ports.add(Kind::UsbAdapter)};
+    PortCatalogue catalogue(present);
+    catalogue.setAdapterProblems(atStart);
+    QTRV window{catalogue};
+    const QString portLine = present[0].path + " (a pseudo-terminal)";
+    const auto tipWith = [&](const QList<AdapterProblem>& problems) {
+        QString tip = portLine;
+        for (const AdapterProblem& problem : problems) {
+            tip += '\n' + problem.message;
+        }
+        return tip;
+    };
+    QCOMPARE(window.pCPort->currentText(), QString("1"));
+    QCOMPARE(window.tStatus->message(), status);
+    QCOMPARE(window.pCPort->toolTip(), tipWith(atStart));
+
+    auto notifications = std::make_unique<ToldNotifications>();
+    ToldNotifications* tell = notifications.get();
+    auto* watcher =
+        new PortWatcher(window.MSComm1->catalogue(), std::move(notifications), &scanPresent);
+    problemsNow = atStart;
+    watcher->setProblemScan(&scanProblems);
+    window.watchPorts(watcher);
+    QCOMPARE(window.pCPort->toolTip(), tipWith(atStart));
+
+    problemsNow = later;
+    tell->tell();
+    QVERIFY(QTest::qWaitFor([&] { return window.pCPort->toolTip() == tipWith(later); }, 5000));
+    QCOMPARE(window.MSComm1->catalogue().adapterProblems(), later);
+    QCOMPARE(window.tStatus->message(), status); // start-up's word stays until the next
 }
 
 QTEST_MAIN(TestPortBox)
