@@ -3,8 +3,9 @@
 #   tools/windows.sh        Qt for Windows (built once and kept), the programs, the zip
 #   tools/windows.sh qt     only Qt for Windows; prints its folder
 #   tools/windows.sh build  Qt and the programs (build/windows/build); prints Qt's folder
-# Runs as root (or through sudo for apt-get). Qt base is cross-built from Debian's own source
-# package into /var/cache/qtrv the first time: about 35 minutes on two cores.
+# Runs as root (or through sudo for apt-get). The parts of Qt base the programs use are
+# cross-built from Debian's own source package into /var/cache/qtrv the first time (the
+# README's "Windows" says how long that takes).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 what=${1:-all}
@@ -15,6 +16,7 @@ source "$root/tools/debian.sh"
 packages=(
     g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools cmake ninja-build dpkg-dev
     wine wine64 xvfb xauth x11-utils xdotool x11-apps zip unzip python3 fonts-dancingscript
+    icoutils librsvg2-bin # the programs' icon, drawn from its SVG
 )
 
 qt_version= # Debian's version of qt6-base, known once the packages are in
@@ -23,17 +25,45 @@ gcc_version() { x86_64-w64-mingw32-g++-posix -dumpversion | cut -d- -f1; }
 # Debian's source of Qt base, the same version as the host tools.
 fetch_qt_source() { debian_source qt6-base "$qt_version" "$1"; }
 
-# Prints the folder of Qt for Windows, building it first when it is not complete.
+# Qt base's parts that the programs and their tests load: the three libraries and Qt Test, the
+# entry point of a window program, the Windows platform plugin and the style plugin the zip
+# ships. Only these are built and installed.
+qt_targets=(Core Gui Widgets Test EntryPointImplementation QWindowsIntegrationPlugin
+    QWindowsVistaStylePlugin)
+# The folders of Qt's build whose targets are not among those (the minimal platform plugin and
+# its helpers, which Qt always configures): their install steps are skipped.
+qt_unbuilt=(src/plugins/platforms/minimal src/platformsupport/devicediscovery
+    src/platformsupport/fbconvenience)
+# What the programs do not use is configured out: networking, printing, SQL, D-Bus, OpenGL,
+# Vulkan, XML, the Direct2D platform plugin, image format plugins, graphics view, docks,
+# wizards, calendars, MDI, undo, the Fusion style, Markdown, ODF and PDF writers... (Qt 6.4
+# needs tool bars, and so main windows, to build Widgets at all.)
+qt_features_off=(
+    tabletevent dbus sql network printsupport concurrent xml vulkan icu
+    zstd freetype fontconfig jpeg gif direct2d ico imageformatplugin
+    graphicsview mdiarea dockwidget wizard calendarwidget datetimeedit
+    tableview tablewidget columnview fontcombobox fontdialog colordialog errormessage
+    progressdialog inputdialog splashscreen lcdnumber dial keysequenceedit commandlinkbutton
+    toolbox undocommand undostack undogroup undoview syntaxhighlighter textbrowser
+    datawidgetmapper style_fusion textodfwriter textmarkdownreader textmarkdownwriter pdf
+    picture movie sessionmanager systemtrayicon sharedmemory systemsemaphore jalalicalendar
+    hijricalendar islamiccivilcalendar transposeproxymodel concatenatetablesproxymodel
+)
+
+# Prints the folder of Qt for Windows, building it first when it is not complete. The folder's
+# name ends in -widgets: the whole of Qt base, as earlier versions of this script built it,
+# stays apart in qt-<version>-mingw<gcc> (removable by hand).
 ensure_qt() {
     local upstream=${qt_version%%+*}
     upstream=${upstream%%-*}
     local cache=/var/cache/qtrv
-    local prefix=$cache/qt-$upstream-mingw$(gcc_version)
+    local name=qt-$upstream-mingw$(gcc_version)-widgets
+    local prefix=$cache/$name
     if [[ -f $prefix/.complete ]]; then
         echo "$prefix"
         return
     fi
-    local work=$cache/work-qt-$upstream-mingw$(gcc_version)
+    local work=$cache/work-$name
     as_root mkdir -p "$work" "$prefix"
     as_root chown "$(id -u):$(id -g)" "$work" "$prefix"
     if [[ ! -f $work/source.done ]]; then
@@ -45,7 +75,10 @@ ensure_qt() {
     local src
     src=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
     cp "$root/tools/mingw-w64.cmake" "$prefix/mingw-w64.cmake"
-    local started=$SECONDS
+    local started=$SECONDS feature options=()
+    for feature in "${qt_features_off[@]}"; do
+        options+=("-DFEATURE_$feature=OFF")
+    done
     echo "Building Qt $upstream for Windows into $prefix (log: $work/build.log)" >&2
     {
         [[ -f $work/build/build.ninja ]] ||
@@ -56,25 +89,52 @@ ensure_qt() {
                 ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_C_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER} \
                 -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
                 -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
-                -DINPUT_opengl=no -DFEATURE_tabletevent=OFF \
-                -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF \
-                -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
-                -DFEATURE_vulkan=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF \
-                -DFEATURE_freetype=OFF -DFEATURE_fontconfig=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
-                -DFEATURE_testlib=ON \
+                -DINPUT_opengl=no "${options[@]}" -DFEATURE_testlib=ON \
                 -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF \
                 -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_doubleconversion=OFF &&
-            ninja -C "$work/build" -j"${QTRV_QT_JOBS:-2}" &&
-            cmake --install "$work/build"
+            echo "build steps: $(ninja -C "$work/build" -n "${qt_targets[@]}" | tail -1)" &&
+            ninja -C "$work/build" -j"${QTRV_QT_JOBS:-2}" "${qt_targets[@]}" &&
+            install_qt "$work/build"
     } >>"$work/build.log" 2>&1 || {
         tail -40 "$work/build.log" >&2
         echo "the Qt build failed; the log is $work/build.log (a rerun resumes)" >&2
         return 1
     }
-    echo "Qt for Windows built in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s" >&2
+    local lacking
+    lacking=$(missing_qt_parts "$prefix")
+    if [[ -n $lacking ]]; then
+        echo "Qt for Windows lacks $lacking after its install; the log is $work/build.log" >&2
+        return 1
+    fi
+    echo "Qt for Windows built in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s" \
+        "($(grep -m1 -o 'build steps: \[[0-9]*' "$work/build.log" | tr -dc 0-9) steps)" >&2
     touch "$prefix/.complete"
     rm -rf "$work"
     echo "$prefix"
+}
+
+# Installs what the build made: each folder's own install step (CMAKE_INSTALL_LOCAL_ONLY), but
+# none of the folders whose targets were not built.
+install_qt() {
+    local build=$1 script dir skip
+    while IFS= read -r script; do
+        dir=$(dirname "${script#"$build"/}")
+        for skip in "${qt_unbuilt[@]}"; do
+            [[ $dir == "$skip" ]] && continue 2
+        done
+        cmake -DCMAKE_INSTALL_LOCAL_ONLY=ON -P "$script" || return 1
+    done < <(find "$build" -name cmake_install.cmake | LC_ALL=C sort)
+}
+
+# The files of Qt for Windows that the programs, the tests and the zip take, not there.
+missing_qt_parts() {
+    local prefix=$1 file
+    for file in bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll bin/Qt6Test.dll \
+        lib/libQt6EntryPoint.a plugins/platforms/qwindows.dll \
+        plugins/styles/qwindowsvistastyle.dll bin/qt-cmake lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake \
+        lib/cmake/Qt6Test/Qt6TestConfig.cmake; do
+        [[ -e $prefix/$file ]] || echo -n "$file "
+    done
 }
 
 build=$root/build/windows
