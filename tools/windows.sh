@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds the Windows programs and the zip users download, all from Debian's packages.
-#   tools/windows.sh        Qt for Windows (built once and kept), the programs, the zip
+# Builds the Windows programs and what users download, all from Debian's packages: the zip
+# (unzip and run, no install rights needed) and the setup (installs for the current user).
+#   tools/windows.sh        Qt for Windows (built once and kept), the programs, the zip, the setup
 #   tools/windows.sh qt     only Qt for Windows; prints its folder
 #   tools/windows.sh build  Qt and the programs (build/windows/build); prints Qt's folder
+# The last two lines it prints are the zip's path and the setup's.
 # Runs as root (or through sudo for apt-get). The parts of Qt base the programs use are
 # cross-built from Debian's own source package into /var/cache/qtrv the first time (the
 # README's "Windows" says how long that takes).
@@ -16,7 +18,7 @@ source "$root/tools/debian.sh"
 packages=(
     g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools cmake ninja-build dpkg-dev
     wine wine64 xvfb xauth x11-utils xdotool x11-apps zip unzip python3 fonts-dancingscript
-    icoutils librsvg2-bin # the programs' icon, drawn from its SVG
+    nsis icoutils librsvg2-bin # the setup; the programs' icon drawn from its SVG
 )
 
 qt_version= # Debian's version of qt6-base, known once the packages are in
@@ -185,11 +187,19 @@ copy_dlls() {
 }
 
 readme_txt() {
-    cat <<'TEXT'
-QTRV Tuning Utility 2.0.0 for Windows (64-bit)
+    local version=$1
+    cat <<TEXT
+QTRV Tuning Utility $version for Windows (64-bit)
 
-Unzip this folder anywhere and run qtrv.exe; nothing is installed. Keep the files together:
-qtrv.exe needs the DLLs, the "platforms" and "styles" folders and the "fonts" folder beside it.
+Two downloads hold the same programs; pick one:
+  qtrv-$version-setup.exe   installs the utility for you alone, without administrator rights,
+      into your programs folder (AppData\Local\Programs\QTRV Tuning Utility), with a Start
+      menu entry. Settings > Apps > Installed apps removes it (the tune history stays). Run it
+      again to install a newer version over the old one. The setup is not signed: Windows may
+      say "Windows protected your PC"; choose "More info", then "Run anyway".
+  qtrv-$version-win64.zip   installs nothing, for a computer where you may not install
+      programs: unzip the folder anywhere and run qtrv.exe. Keep the files together: qtrv.exe
+      needs the DLLs, the "platforms" and "styles" folders and the "fonts" folder beside it.
 
 The Com Port box takes the number of a Windows serial port: 3 means COM3. The Device Manager
 lists each adapter under "Ports (COM & LPT)" with its number, e.g. "USB Serial Port (COM3)".
@@ -228,11 +238,13 @@ Dancing Script Bold (fonts\DancingScript-Bold.otf)
 TEXT
 }
 
+project_version() { sed -nE 's/^project\(qtrv VERSION ([0-9.]+).*/\1/p' "$root/CMakeLists.txt"; }
+
 # Puts the programs, what they load and the papers into $build/qtrv-<version>-win64.zip.
 make_zip() {
     local qt=$1
     local version
-    version=$(sed -nE 's/^project\(qtrv VERSION ([0-9.]+).*/\1/p' "$root/CMakeLists.txt")
+    version=$(project_version)
     local name=qtrv-$version-win64
     local stage=$build/$name
     rm -rf "$stage" "$build/$name.zip"
@@ -251,7 +263,7 @@ make_zip() {
     cp /usr/share/doc/mingw-w64-common/copyright "$stage/licences/mingw-w64-copyright.txt"
     # Windows programs read text with CR LF line ends.
     sed 's/$/\r/' "$root/LICENSE" >"$stage/LICENSE.txt"
-    readme_txt | sed 's/$/\r/' >"$stage/README.txt"
+    readme_txt "$version" | sed 's/$/\r/' >"$stage/README.txt"
     notices_txt | sed 's/$/\r/' >"$stage/THIRD-PARTY-NOTICES.txt"
     find "$stage/licences" -type f -exec sed -i 's/$/\r/' {} +
     (cd "$build" && find "$name" -print0 | LC_ALL=C sort -z |
@@ -272,6 +284,45 @@ check_hardening() {
         fi
         echo "$(basename "$file"): DllCharacteristics $flags (ASLR, DEP$( ((16#$flags & 0x20)) && echo ", high entropy"))" >&2
     done
+}
+
+# A folder of the zip as the setup names it: "" for the top, "/fonts" as "\fonts".
+windows_path() { local path=$1; echo "${path//\//\\}"; }
+
+# The setup's lines that install the files of the folder $1 (files.nsh), and the uninstaller's
+# that remove exactly those files and then their folders, when empty (unfiles.nsh), into $2.
+nsis_lists() {
+    local stage=$1 out=$2 dir file
+    : >"$out/files.nsh"
+    : >"$out/unfiles.nsh"
+    while IFS= read -r dir; do
+        echo "SetOutPath \"\$INSTDIR$(windows_path "$dir")\"" >>"$out/files.nsh"
+        while IFS= read -r file; do
+            echo "File \"$stage$dir/$file\"" >>"$out/files.nsh"
+            echo "Delete \"\$INSTDIR$(windows_path "$dir/$file")\"" >>"$out/unfiles.nsh"
+        done < <(find "$stage$dir" -maxdepth 1 -type f -printf '%f\n' | LC_ALL=C sort)
+    done < <(find "$stage" -type d -printf '/%P\n' | sed 's#^/$##' | LC_ALL=C sort)
+    find "$stage" -mindepth 1 -type d -printf '/%P\n' | LC_ALL=C sort -r |
+        while IFS= read -r dir; do
+            echo "RMDir \"\$INSTDIR$(windows_path "$dir")\""
+        done >>"$out/unfiles.nsh"
+}
+
+# Builds $build/qtrv-<version>-setup.exe, which installs the files of the zip's folder $1.
+make_setup() {
+    local stage=$1 version=$2
+    local nsis=$build/nsis out=$build/qtrv-$version-setup.exe
+    rm -rf "$nsis" "$out"
+    mkdir -p "$nsis"
+    nsis_lists "$stage" "$nsis"
+    # -WX: a warning fails the build.
+    makensis -V2 -WX -NOCD -DBUILD_NSH="$build/build/packaging/windows/setup.nsh" \
+        -DFILES="$nsis/files.nsh" -DUNFILES="$nsis/unfiles.nsh" \
+        -DSIZE_KB="$(du -sk "$stage" | cut -f1)" -DLICENSE="$stage/LICENSE.txt" \
+        -DOUTFILE="$out" "$root/packaging/windows/qtrv.nsi" >"$nsis/makensis.log" 2>&1 ||
+        { cat "$nsis/makensis.log" >&2; return 1; }
+    [[ -s $out ]] || { echo "makensis made no $out" >&2; return 1; }
+    echo "$out"
 }
 
 install_missing "${packages[@]}"
@@ -301,4 +352,7 @@ check_hardening "$build/build/qtrv.exe" "$build/build/qtrvctl.exe"
 zip=$(make_zip "$qt")
 echo "$(basename "$zip"): $(du -k "$zip" | cut -f1) KiB ($(stat -c %s "$zip") bytes)," \
     "$(unzip -l "$zip" | tail -1 | awk '{ print $1 }') bytes unpacked" >&2
+setup=$(make_setup "${zip%.zip}" "$(project_version)")
+echo "$(basename "$setup"): $(du -k "$setup" | cut -f1) KiB ($(stat -c %s "$setup") bytes)" >&2
 echo "$zip"
+echo "$setup"
