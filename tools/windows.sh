@@ -32,20 +32,23 @@ fetch_qt_source() { debian_source qt6-base "$qt_version" "$1"; }
 # ships. Only these are built and installed.
 qt_targets=(Core Gui Widgets Test EntryPointImplementation QWindowsIntegrationPlugin
     QWindowsVistaStylePlugin)
-# The folders of Qt's build whose targets are not among those (the minimal platform plugin and
-# its helpers, which Qt always configures): their install steps are skipped.
-qt_unbuilt=(src/plugins/platforms/minimal src/platformsupport/devicediscovery
-    src/platformsupport/fbconvenience)
+# The folders of Qt's build whose targets are not among those (the minimal and Direct2D
+# platform plugins and the helpers of the first, which Qt configures all the same): their
+# install steps are skipped.
+qt_unbuilt=(src/plugins/platforms/minimal src/plugins/platforms/direct2d
+    src/platformsupport/devicediscovery src/platformsupport/fbconvenience)
 # What the programs do not use is configured out: networking, printing, SQL, D-Bus, OpenGL,
-# Vulkan, XML, the Direct2D platform plugin, image format plugins, graphics view, docks,
-# wizards, calendars, MDI, undo, the Fusion style, Markdown, ODF and PDF writers... (Qt 6.4
-# needs tool bars, and so main windows, to build Widgets at all.)
+# Vulkan, XML, image format plugins, graphics view, docks, wizards, calendars, MDI, undo, the
+# Fusion style, Markdown, ODF and PDF writers... Qt 6.4 needs some parts the programs do not
+# use to build at all: tool bars and so main windows (Widgets), the input dialog and table
+# views (the Windows Vista style), and Direct2D, whose feature also brings the DirectWrite font
+# engine and font database that the Windows platform plugin links to.
 qt_features_off=(
     tabletevent dbus sql network printsupport concurrent xml vulkan icu
-    zstd freetype fontconfig jpeg gif direct2d ico imageformatplugin
+    zstd freetype fontconfig jpeg gif ico imageformatplugin
     graphicsview mdiarea dockwidget wizard calendarwidget datetimeedit
-    tableview tablewidget columnview fontcombobox fontdialog colordialog errormessage
-    progressdialog inputdialog splashscreen lcdnumber dial keysequenceedit commandlinkbutton
+    tablewidget columnview fontcombobox fontdialog colordialog errormessage
+    progressdialog splashscreen lcdnumber dial keysequenceedit commandlinkbutton
     toolbox undocommand undostack undogroup undoview syntaxhighlighter textbrowser
     datawidgetmapper style_fusion textodfwriter textmarkdownreader textmarkdownwriter pdf
     picture movie sessionmanager systemtrayicon sharedmemory systemsemaphore jalalicalendar
