@@ -57,7 +57,8 @@ programs=${zip%.zip}
 echo "Qt, the Windows programs, the zip and the setup ready in $(seconds_since "$started") s"
 qt=$("$root/tools/windows.sh" qt 2>/dev/null) && [[ -d $qt ]] ||
     { echo "FAILED: no Qt for Windows"; exit 1; }
-version=$(sed -nE 's/^project\(qtrv VERSION ([0-9.]+).*/\1/p' "$root/CMakeLists.txt")
+version=${programs##*/qtrv-} # qtrv-<version>-win64
+version=${version%-win64}
 
 # --- the programs' resources -----------------------------------------------------------------
 # The icon, the version resource and the manifest that packaging/windows puts in each program.
