@@ -65,7 +65,7 @@ version=${version%-win64}
 check_resources() { # program
     local exe=$1 name
     name=$(basename "$exe")
-    if ! wrestool -l -t 14 "$exe" | grep -q 'name=1 '; then
+    if ! grep -q 'name=1 ' <<<"$(wrestool -l -t 14 "$exe")"; then
         fail "$name has no icon"
         return
     fi
@@ -349,9 +349,9 @@ if ((entry_ok)); then
 else
     fail "the uninstall entry $uninstall_key"
 fi
-# The shortcut names its target in Windows' form.
-if [[ -f $shortcut ]] && strings -a -el "$shortcut" | cat - <(strings -a "$shortcut") |
-    grep -qiF 'QTRV Tuning Utility\qtrv.exe'; then
+# The shortcut names its target in Windows' form (in UTF-16 and in the local code page).
+link_text=$({ strings -a -el "$shortcut" && strings -a "$shortcut"; } 2>/dev/null)
+if [[ -f $shortcut ]] && grep -qiF 'QTRV Tuning Utility\qtrv.exe' <<<"$link_text"; then
     pass "the Start menu shortcut QTRV Tuning Utility.lnk starts the installed qtrv.exe"
 else
     fail "no Start menu shortcut to the installed qtrv.exe ($shortcut)"
