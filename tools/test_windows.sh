@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Windows programs under wine, end to end. Builds them, the zip and the setup with
-# tools/windows.sh (Qt for Windows the first time: about 22 minutes more), then runs:
+# tools/windows.sh (Qt for Windows the first time: about 25 minutes more), then runs:
 #   - a look at the programs' resources: icon, version, manifest;
 #   - the tests that need no pseudo-terminal (protocol, framing, settings files) as .exe;
 #   - qtrvctl.exe ports, read and write --verify against qtrv-sim, whose pseudo-terminal is
