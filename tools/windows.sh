@@ -112,7 +112,7 @@ ensure_qt() {
         return 1
     fi
     echo "Qt for Windows built in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s" \
-        "($(grep -m1 -o 'build steps: \[[0-9]*' "$work/build.log" | tr -dc 0-9) steps)" >&2
+        "($(grep -o 'build steps: \[[0-9]*' "$work/build.log" | tail -1 | tr -dc 0-9) steps)" >&2
     touch "$prefix/.complete"
     rm -rf "$work"
     echo "$prefix"
