@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Sets up and runs every test: the release build with warnings as errors and its suite, the
 # web page (its WebAssembly cases in node, the page in headless Chromium), the Debian package,
-# the Windows programs (Qt for Windows built once from Debian's source, then kept) run under
-# wine, the whole suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, a check that the leak check still finds a
-# leak, and the fuzz target for a bounded time. Every stage runs even when one before it
+# the Windows programs and their setup run under wine (Qt for Windows is built once from
+# Debian's source, in the background during the stages before, then kept), the whole suite
+# again under AddressSanitizer and UndefinedBehaviorSanitizer, a check that the leak check still
+# finds a leak, and the fuzz target for a bounded time. Every stage runs even when one before it
 # failed; the last line gives the totals, and the exit status is non-zero when anything failed.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -140,14 +140,26 @@ fuzzing() {
 }
 
 stage "set-up" "$root/tools/setup.sh" test
+# Qt for Windows, built once, takes longer than any stage: on a fresh machine it builds in the
+# background from here on, at the lowest priority, so that it uses what the stages before the
+# Windows one leave of the processors; that stage waits for it. Nothing when Qt is there.
+qt_log=$out/windows-qt.log
+nice -n 19 "$root/tools/windows.sh" qt >"$qt_log" 2>&1 &
+qt_pid=$!
+windows_stage() {
+    local started=$SECONDS built
+    wait "$qt_pid"
+    built=$(grep -E '^Qt for Windows built in|failed' "$qt_log" | tail -1)
+    echo "${built:-Qt for Windows was there}; this stage waited $((SECONDS - started)) s for it"
+    "$root/tools/test_windows.sh" "$out/release"
+}
 stage "code style" code_style
 build "release build, warnings as errors" "$out/release" -DQTRV_WERROR=ON \
     -DQTRV_REQUIRE_WAYLAND_TITLE_BAR=ON
 suite "release suite" "$out/release" 600
 stage "the web page: WebAssembly cases in node, the page in headless Chromium" web_page
 stage "the Debian package: lintian, contents, the unpacked programs" package_check
-stage "the Windows programs, built with Qt for Windows and run under wine" \
-    "$root/tools/test_windows.sh" "$out/release"
+stage "the Windows programs, built with Qt for Windows and run under wine" windows_stage
 CXX=clang++ build "sanitizer build (address, undefined)" "$out/sanitize" -DQTRV_WERROR=ON \
     -DQTRV_SANITIZE=ON -DQTRV_REQUIRE_WAYLAND_TITLE_BAR=ON
 suite "sanitizer suite" "$out/sanitize" 900 "${sanitizer_env[@]}"

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# The Windows programs under wine, end to end. Builds them with tools/windows.sh (Qt for Windows
-# the first time: about 35 minutes more), then runs:
+# The Windows programs under wine, end to end. Builds them, the zip and the setup with
+# tools/windows.sh (Qt for Windows the first time: about 25 minutes more), then runs:
+#   - a look at the programs' resources: icon, version, manifest;
 #   - the tests that need no pseudo-terminal (protocol, framing, settings files) as .exe;
 #   - qtrvctl.exe ports, read and write --verify against qtrv-sim, whose pseudo-terminal is
 #     mapped as COM5, checking the bytes on the line and the exit statuses;
-#   - qtrv.exe on a virtual display: its window shows, Connect turns the indicator green and
-#     Save puts the exact save command on the line.
+#   - qtrv.exe from the zip on a virtual display: its window shows, Connect turns the indicator
+#     green and Save puts the exact save command on the line;
+#   - the setup, silent: the installed files, the uninstall entry, the Start-menu shortcut; the
+#     installed qtrv.exe as above; a second setup refused while it runs, then upgrading in place;
+#     the silent uninstall, which leaves the user's history;
 #   - the ports stage (ports_stage): the ports' names and driver problems, the COM port
 #     interface's news and the overlapped serial port as .exe; COM5 listed from SERIALCOMM while
 #     inotifywait sees its terminal opened by nobody; a port held by another program still
@@ -18,7 +22,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 host=${1:-$root/build/release}
 windows=$root/build/windows
 work=$(mktemp -d)
-export WINEPREFIX=$windows/wine WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# No Mono or Gecko prompts, and no menu entries on this machine for what the setup puts in the
+# Start menu.
+export WINEPREFIX=$windows/wine WINEARCH=win64 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 com=5 # the COM port the played controller appears as
 
 failed=0
@@ -50,10 +57,56 @@ started=$SECONDS
     exit 1
 }
 cat "$work/windows.out"
-zip=$(tail -1 "$work/windows.out")
+zip=$(tail -2 "$work/windows.out" | head -1)
+setup=$(tail -1 "$work/windows.out")
 programs=${zip%.zip}
-echo "Qt and the Windows programs ready in $(seconds_since "$started") s"
-qt=$(find /var/cache/qtrv -maxdepth 1 -name 'qt-*-mingw*' -type d | head -1)
+echo "Qt, the Windows programs, the zip and the setup ready in $(seconds_since "$started") s"
+qt=$("$root/tools/windows.sh" qt 2>/dev/null) && [[ -d $qt ]] ||
+    { echo "FAILED: no Qt for Windows"; exit 1; }
+version=${programs##*/qtrv-} # qtrv-<version>-win64
+version=${version%-win64}
+
+# --- the programs' resources -----------------------------------------------------------------
+# The icon, the version resource and the manifest that packaging/windows puts in each program.
+check_resources() { # program
+    local exe=$1 name
+    name=$(basename "$exe")
+    if ! grep -q 'name=1 ' <<<"$(wrestool -l -t 14 "$exe")"; then
+        fail "$name has no icon"
+        return
+    fi
+    local version_text manifest
+    # The version resource's words, one a line: each key, then its value.
+    version_text=$(wrestool -x --raw -t 16 "$exe" | python3 -c '
+import re, sys
+text = sys.stdin.buffer.read().decode("utf-16-le", "replace")
+for word in text.split("\0"):
+    word = re.search(r"[ -~]*$", word).group(0)
+    if word:
+        print(word)')
+    manifest=$(wrestool -x --raw -t 24 -n 1 "$exe")
+    local expect missing=()
+    for expect in "ProductName:QTRV Tuning Utility" "ProductVersion:$version" \
+        "FileVersion:$version" "OriginalFilename:$name" CompanyName: LegalCopyright: \
+        FileDescription:; do
+        local value
+        value=$(grep -A1 -x "${expect%%:*}" <<<"$version_text" | sed -n 2p)
+        [[ -n $value && $value == "${expect#*:}"* ]] || missing+=("${expect%%:*} ${expect#*:}")
+    done
+    for expect in '>PerMonitorV2<' '<longPathAware[^>]*>true<' 'level="asInvoker"' \
+        'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"'; do
+        grep -q "$expect" <<<"$(tr -s ' \n' ' ' <<<"$manifest")" || missing+=("manifest $expect")
+    done
+    if ((${#missing[@]})); then
+        fail "$name's resources lack: ${missing[*]}"
+    else
+        pass "$name carries its icon ($(wrestool -l -t 3 "$exe" | wc -l) sizes), version $version" \
+            "($(grep -A1 -x FileDescription <<<"$version_text" | sed -n 2p)) and its manifest"
+    fi
+}
+for exe in "$windows/build/qtrv.exe" "$windows/build/qtrvctl.exe"; do
+    check_resources "$exe"
+done
 
 if [[ ! -x $host/sim/qtrv-sim ]]; then
     [[ -f $host/build.ninja ]] || "$root/tools/build.sh" "$host" -DQTRV_WERROR=ON >/dev/null
@@ -385,41 +438,170 @@ wait_for_colour() { # colour, seconds
 }
 click() { xdotool mousemove "$1" "$2" click 1; }
 
-window_started=$SECONDS
-(cd "$programs" && exec wine ./qtrv.exe) >"$work/qtrv.out" 2>&1 &
-qtrv_pid=$!
-red=ff0000 green=00ff00
-# The indicator, red while disconnected, places the window's controls (96 dots an inch).
-if indicator=$(wait_for_colour $red 90); then
+# Starts qtrv.exe from the folder $1 and drives it: the window shows, Connect on COM5 turns the
+# indicator green, Save puts the 57 bytes on the line, Exit ends it. $2 names it in the report;
+# any further arguments are a command run while the window is open.
+window_test() { # folder, label, [command...]
+    local folder=$1 label=$2
+    shift 2
+    local started=$SECONDS indicator x y before
+    (cd "$folder" && exec wine ./qtrv.exe) >"$work/qtrv.out" 2>&1 &
+    qtrv_pid=$!
+    # The indicator, red while disconnected, places the window's controls (96 dots an inch).
+    if ! indicator=$(wait_for_colour $red 90); then
+        cat "$work/qtrv.out"
+        fail "$label qtrv.exe showed no window within 90 s"
+        kill "$qtrv_pid" 2>/dev/null
+        return
+    fi
     read -r x y _ <<<"$indicator"
-    pass "qtrv.exe shows its window, disconnected, in $(seconds_since "$window_started") s"
+    pass "$label qtrv.exe shows its window, disconnected, in $(seconds_since "$started") s"
+    (($#)) && "$@"
     # The port box: type the COM number into it, then Connect.
     click $((x - 157)) "$y"
     xdotool key ctrl+a type "$com"
     before=$(received)
     click $((x - 77)) "$y"
     if wait_for_colour $green 20 >/dev/null && [[ $(received) == "$before"'R\r'* ]]; then
-        pass "Connect on COM$com sends R\\r and turns the indicator green"
+        pass "$label: Connect on COM$com sends R\\r and turns the indicator green"
         before=$(received)
         click $((x - 137)) $((y + 217))
         if wait_for_received "$saved_150" 10 && sleep 0.5 &&
             [[ $(received) == "$before$saved_150" ]]; then
-            pass "Save puts the 57 bytes $saved_150 on the line"
+            pass "$label: Save puts the 57 bytes $saved_150 on the line"
         else
-            fail "Save: the controller received ${received#"$before"}"
+            fail "$label: Save: the controller received ${received#"$before"}"
         fi
     else
-        fail "Connect on COM$com: no green indicator; the controller received $(received)"
+        fail "$label: Connect on COM$com: no green indicator; the controller received $(received)"
     fi
     click $((x - 49)) $((y + 217)) # Exit
     for _ in $(seq 100); do
         kill -0 "$qtrv_pid" 2>/dev/null || break
         sleep 0.1
     done
-    kill -0 "$qtrv_pid" 2>/dev/null && fail "qtrv.exe did not end on Exit"
+    kill -0 "$qtrv_pid" 2>/dev/null && fail "$label qtrv.exe did not end on Exit"
+}
+
+red=ff0000 green=00ff00
+window_test "$programs" "the zip's"
+
+# --- the setup -------------------------------------------------------------------------------
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\example.qtrv.TuningUtility'
+# A folder of the wine user's, as Windows names it (LOCALAPPDATA, APPDATA), and as this
+# machine sees it.
+windows_folder() { wine cmd /c echo "%$1%" | tr -d '\r'; }
+unix_folder() { winepath -u "$(windows_folder "$1")" | tr -d '\r'; }
+windows_installed="$(windows_folder LOCALAPPDATA)\Programs\QTRV Tuning Utility"
+installed=$(unix_folder LOCALAPPDATA)/Programs/QTRV\ Tuning\ Utility
+shortcut="$(unix_folder APPDATA)/Microsoft/Windows/Start Menu/Programs/QTRV Tuning Utility.lnk"
+history_file=$(unix_folder LOCALAPPDATA)/qtrv/history.jsonl
+registry_value() { # name: the uninstall entry's value, or nothing
+    wine reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' |
+        sed -nE "s/^ +$1 +REG_[A-Z_]+ +//p"
+}
+# The relative paths of the files in a folder, with their checksums.
+listing() { (cd "$1" && find . -type f ! -name Uninstall.exe -exec md5sum {} + | LC_ALL=C sort -k2); }
+
+# NSIS's silent runs give their exit status, but a failed install can still end in 0: each
+# result is looked at.
+setup_started=$SECONDS
+(cd "$(dirname "$setup")" && timeout 120 wine "./$(basename "$setup")" /S) >"$work/setup.out" 2>&1
+status=$?
+if ((status == 0)) && [[ -f $installed/Uninstall.exe ]] &&
+    diff <(listing "$programs") <(listing "$installed") >"$work/setup.diff"; then
+    pass "$(basename "$setup") /S installs the zip's $(listing "$programs" | wc -l) files and" \
+        "Uninstall.exe into %LOCALAPPDATA%\\Programs\\QTRV Tuning Utility in" \
+        "$(seconds_since "$setup_started") s"
 else
-    cat "$work/qtrv.out"
-    fail "qtrv.exe showed no window within 90 s"
+    cat "$work/setup.out" "$work/setup.diff"
+    fail "$(basename "$setup") /S: exit status $status, the installed files differ from the zip's"
+fi
+entry_ok=1
+for expect in "DisplayName=QTRV Tuning Utility" "DisplayVersion=$version" \
+    "Publisher=The QTRV Tuning Utility authors" "DisplayIcon=$windows_installed\qtrv.exe,0" \
+    "UninstallString=\"$windows_installed\Uninstall.exe\"" \
+    "QuietUninstallString=\"$windows_installed\Uninstall.exe\" /S"; do
+    value=$(registry_value "${expect%%=*}")
+    [[ $value == "${expect#*=}" ]] || { echo "${expect%%=*}: '$value', not '${expect#*=}'"; entry_ok=0; }
+done
+size=$(registry_value EstimatedSize)
+((size > 1000)) || { echo "EstimatedSize: '$size'"; entry_ok=0; }
+if ((entry_ok)); then
+    pass "the uninstall entry $uninstall_key: version $version, $((size)) KiB"
+else
+    fail "the uninstall entry $uninstall_key"
+fi
+# The shortcut names its target in Windows' form (in UTF-16 and in the local code page).
+link_text=$({ strings -a -el "$shortcut" && strings -a "$shortcut"; } 2>/dev/null)
+if [[ -f $shortcut ]] && grep -qiF 'QTRV Tuning Utility\qtrv.exe' <<<"$link_text"; then
+    pass "the Start menu shortcut QTRV Tuning Utility.lnk starts the installed qtrv.exe"
+else
+    fail "no Start menu shortcut to the installed qtrv.exe ($shortcut)"
+fi
+
+# While the installed qtrv.exe runs, a silent setup changes nothing and says so.
+refused_while_running() {
+    local status before
+    before=$(listing "$installed")
+    touch -d @1000000000 "$installed/qtrvctl.exe"
+    (cd "$(dirname "$setup")" && timeout 120 wine "./$(basename "$setup")" /S) \
+        >"$work/setup-running.out" 2>&1
+    status=$?
+    if ((status == 2)) && [[ $(stat -c %Y "$installed/qtrvctl.exe") == 1000000000 &&
+        $(listing "$installed") == "$before" ]]; then
+        pass "a silent setup while qtrv.exe runs gives up with exit status 2, changing nothing"
+    else
+        fail "a silent setup while qtrv.exe runs: exit status $status, or it changed the files"
+    fi
+}
+window_test "$installed" "the installed" refused_while_running
+
+setup_started=$SECONDS
+(cd "$(dirname "$setup")" && timeout 120 wine "./$(basename "$setup")" /S) >"$work/setup-again.out" 2>&1
+status=$?
+if ((status == 0)) && [[ $(stat -c %Y "$installed/qtrvctl.exe") != 1000000000 ]] &&
+    diff <(listing "$programs") <(listing "$installed") >/dev/null &&
+    [[ $(registry_value DisplayVersion) == "$version" && -f $shortcut ]]; then
+    pass "the setup over the installed version upgrades it in place in" \
+        "$(seconds_since "$setup_started") s"
+else
+    cat "$work/setup-again.out"
+    fail "the setup over the installed version: exit status $status, or the files differ"
+fi
+
+# The uninstaller, as the entry's QuietUninstallString runs it: it copies itself away and
+# returns at once, so its result is waited for.
+if [[ -f $history_file ]]; then
+    history_before=$(md5sum <"$history_file")
+    history_lines=$(wc -l <"$history_file")
+else
+    fail "the programs left no history at $history_file"
+    history_before=none
+fi
+quiet=$(registry_value QuietUninstallString)
+if [[ $quiet =~ ^\"([^\"]+)\"\ (.*)$ ]]; then
+    uninstall_started=$SECONDS
+    timeout 60 wine "${BASH_REMATCH[1]}" ${BASH_REMATCH[2]} >"$work/uninstall.out" 2>&1
+    for _ in $(seq 300); do
+        [[ -e $installed ]] || break
+        sleep 0.1
+    done
+    left=$(find "$installed" 2>/dev/null)
+    if [[ -z $left && ! -e $shortcut && -z $(registry_value DisplayName) ]] &&
+        [[ $history_before == none || $(md5sum <"$history_file" 2>/dev/null) == "$history_before" ]]; then
+        pass "$quiet removes the files, the folder, the shortcut and the entry in" \
+            "$(seconds_since "$uninstall_started") s; the history ($history_lines lines) stays"
+    else
+        cat "$work/uninstall.out"
+        [[ -n $left ]] && echo "left: $left"
+        [[ -e $shortcut ]] && echo "left: $shortcut"
+        [[ -n $(registry_value DisplayName) ]] && echo "left: $uninstall_key"
+        [[ -f $history_file ]] || echo "gone: $history_file"
+        fail "the silent uninstall"
+    fi
+else
+    fail "the uninstall entry has no QuietUninstallString: '$quiet'"
 fi
 
 ports_stage

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Builds the Windows programs and the zip users download, all from Debian's packages.
-#   tools/windows.sh        Qt for Windows (built once and kept), the programs, the zip
+# Builds the Windows programs and what users download, all from Debian's packages: the zip
+# (unzip and run, no install rights needed) and the setup (installs for the current user).
+#   tools/windows.sh        Qt for Windows (built once and kept), the programs, the zip, the setup
 #   tools/windows.sh qt     only Qt for Windows; prints its folder
 #   tools/windows.sh build  Qt and the programs (build/windows/build); prints Qt's folder
-# Runs as root (or through sudo for apt-get). Qt base is cross-built from Debian's own source
-# package into /var/cache/qtrv the first time: about 35 minutes on two cores.
+# The last two lines it prints are the zip's path and the setup's.
+# Runs as root (or through sudo for apt-get). The parts of Qt base the programs use are
+# cross-built from Debian's own source package into /var/cache/qtrv the first time (the
+# README's "Windows" says how long that takes).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 what=${1:-all}
@@ -15,6 +18,7 @@ source "$root/tools/debian.sh"
 packages=(
     g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools cmake ninja-build dpkg-dev
     wine wine64 xvfb xauth x11-utils xdotool x11-apps zip unzip python3 fonts-dancingscript
+    nsis icoutils librsvg2-bin # the setup; the programs' icon drawn from its SVG
 )
 # The ports stage of tools/test_windows.sh watches, from outside wine, that no port is opened.
 packages+=(inotify-tools)
@@ -25,17 +29,48 @@ gcc_version() { x86_64-w64-mingw32-g++-posix -dumpversion | cut -d- -f1; }
 # Debian's source of Qt base, the same version as the host tools.
 fetch_qt_source() { debian_source qt6-base "$qt_version" "$1"; }
 
-# Prints the folder of Qt for Windows, building it first when it is not complete.
+# Qt base's parts that the programs and their tests load: the three libraries and Qt Test, the
+# entry point of a window program, the Windows platform plugin and the style plugin the zip
+# ships. Only these are built and installed.
+qt_targets=(Core Gui Widgets Test EntryPointImplementation QWindowsIntegrationPlugin
+    QWindowsVistaStylePlugin)
+# The folders of Qt's build whose targets are not among those (the minimal and Direct2D
+# platform plugins and the helpers of the first, which Qt configures all the same): their
+# install steps are skipped.
+qt_unbuilt=(src/plugins/platforms/minimal src/plugins/platforms/direct2d
+    src/platformsupport/devicediscovery src/platformsupport/fbconvenience)
+# What the programs do not use is configured out: networking, printing, SQL, D-Bus, OpenGL,
+# Vulkan, XML, image format plugins, graphics view, docks, wizards, calendars, MDI, undo, the
+# Fusion style, Markdown, ODF and PDF writers... Qt 6.4 needs some parts the programs do not
+# use to build at all: tool bars and so main windows (Widgets), the input dialog and table
+# views (the Windows Vista style), and Direct2D, whose feature also brings the DirectWrite font
+# engine and font database that the Windows platform plugin links to.
+qt_features_off=(
+    tabletevent dbus sql network printsupport concurrent xml vulkan icu
+    zstd freetype fontconfig jpeg gif ico imageformatplugin
+    graphicsview mdiarea dockwidget wizard calendarwidget datetimeedit
+    tablewidget columnview fontcombobox fontdialog colordialog errormessage
+    progressdialog splashscreen lcdnumber dial keysequenceedit commandlinkbutton
+    toolbox undocommand undostack undogroup undoview syntaxhighlighter textbrowser
+    datawidgetmapper style_fusion textodfwriter textmarkdownreader textmarkdownwriter pdf
+    picture movie sessionmanager systemtrayicon sharedmemory systemsemaphore jalalicalendar
+    hijricalendar islamiccivilcalendar transposeproxymodel concatenatetablesproxymodel
+)
+
+# Prints the folder of Qt for Windows, building it first when it is not complete. The folder's
+# name ends in -widgets: the whole of Qt base, as earlier versions of this script built it,
+# stays apart in qt-<version>-mingw<gcc> (removable by hand).
 ensure_qt() {
     local upstream=${qt_version%%+*}
     upstream=${upstream%%-*}
     local cache=/var/cache/qtrv
-    local prefix=$cache/qt-$upstream-mingw$(gcc_version)
+    local name=qt-$upstream-mingw$(gcc_version)-widgets
+    local prefix=$cache/$name
     if [[ -f $prefix/.complete ]]; then
         echo "$prefix"
         return
     fi
-    local work=$cache/work-qt-$upstream-mingw$(gcc_version)
+    local work=$cache/work-$name
     as_root mkdir -p "$work" "$prefix"
     as_root chown "$(id -u):$(id -g)" "$work" "$prefix"
     if [[ ! -f $work/source.done ]]; then
@@ -47,7 +82,10 @@ ensure_qt() {
     local src
     src=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
     cp "$root/tools/mingw-w64.cmake" "$prefix/mingw-w64.cmake"
-    local started=$SECONDS
+    local started=$SECONDS feature options=()
+    for feature in "${qt_features_off[@]}"; do
+        options+=("-DFEATURE_$feature=OFF")
+    done
     echo "Building Qt $upstream for Windows into $prefix (log: $work/build.log)" >&2
     {
         [[ -f $work/build/build.ninja ]] ||
@@ -58,25 +96,52 @@ ensure_qt() {
                 ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_C_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER} \
                 -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
                 -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
-                -DINPUT_opengl=no -DFEATURE_tabletevent=OFF \
-                -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF \
-                -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
-                -DFEATURE_vulkan=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF \
-                -DFEATURE_freetype=OFF -DFEATURE_fontconfig=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
-                -DFEATURE_testlib=ON \
+                -DINPUT_opengl=no "${options[@]}" -DFEATURE_testlib=ON \
                 -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF \
                 -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_doubleconversion=OFF &&
-            ninja -C "$work/build" -j"${QTRV_QT_JOBS:-2}" &&
-            cmake --install "$work/build"
+            echo "build steps: $(ninja -C "$work/build" -n "${qt_targets[@]}" | tail -1)" &&
+            ninja -C "$work/build" -j"${QTRV_QT_JOBS:-2}" "${qt_targets[@]}" &&
+            install_qt "$work/build"
     } >>"$work/build.log" 2>&1 || {
         tail -40 "$work/build.log" >&2
         echo "the Qt build failed; the log is $work/build.log (a rerun resumes)" >&2
         return 1
     }
-    echo "Qt for Windows built in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s" >&2
+    local lacking
+    lacking=$(missing_qt_parts "$prefix")
+    if [[ -n $lacking ]]; then
+        echo "Qt for Windows lacks $lacking after its install; the log is $work/build.log" >&2
+        return 1
+    fi
+    echo "Qt for Windows built in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s" \
+        "($(grep -o 'build steps: \[[0-9]*' "$work/build.log" | tail -1 | tr -dc 0-9) steps)" >&2
     touch "$prefix/.complete"
     rm -rf "$work"
     echo "$prefix"
+}
+
+# Installs what the build made: each folder's own install step (CMAKE_INSTALL_LOCAL_ONLY), but
+# none of the folders whose targets were not built.
+install_qt() {
+    local build=$1 script dir skip
+    while IFS= read -r script; do
+        dir=$(dirname "${script#"$build"/}")
+        for skip in "${qt_unbuilt[@]}"; do
+            [[ $dir == "$skip" ]] && continue 2
+        done
+        cmake -DCMAKE_INSTALL_LOCAL_ONLY=ON -P "$script" || return 1
+    done < <(find "$build" -name cmake_install.cmake | LC_ALL=C sort)
+}
+
+# The files of Qt for Windows that the programs, the tests and the zip take, not there.
+missing_qt_parts() {
+    local prefix=$1 file
+    for file in bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll bin/Qt6Test.dll \
+        lib/libQt6EntryPoint.a plugins/platforms/qwindows.dll \
+        plugins/styles/qwindowsvistastyle.dll bin/qt-cmake lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake \
+        lib/cmake/Qt6Test/Qt6TestConfig.cmake; do
+        [[ -e $prefix/$file ]] || echo -n "$file "
+    done
 }
 
 build=$root/build/windows
@@ -127,11 +192,19 @@ copy_dlls() {
 }
 
 readme_txt() {
-    cat <<'TEXT'
-QTRV Tuning Utility 2.0.0 for Windows (64-bit)
+    local version=$1
+    cat <<TEXT
+QTRV Tuning Utility $version for Windows (64-bit)
 
-Unzip this folder anywhere and run qtrv.exe; nothing is installed. Keep the files together:
-qtrv.exe needs the DLLs, the "platforms" and "styles" folders and the "fonts" folder beside it.
+Two downloads hold the same programs; pick one:
+  qtrv-$version-setup.exe   installs the utility for you alone, without administrator rights,
+      into your programs folder (AppData\Local\Programs\QTRV Tuning Utility), with a Start
+      menu entry. Settings > Apps > Installed apps removes it (the tune history stays). Run it
+      again to install a newer version over the old one. The setup is not signed: Windows may
+      say "Windows protected your PC"; choose "More info", then "Run anyway".
+  qtrv-$version-win64.zip   installs nothing, for a computer where you may not install
+      programs: unzip the folder anywhere and run qtrv.exe. Keep the files together: qtrv.exe
+      needs the DLLs, the "platforms" and "styles" folders and the "fonts" folder beside it.
 
 The Com Port box takes the number of a Windows serial port: 3 means COM3. The Device Manager
 lists each adapter under "Ports (COM & LPT)" with its number, e.g. "USB Serial Port (COM3)".
@@ -171,11 +244,13 @@ Dancing Script Bold (fonts\DancingScript-Bold.otf)
 TEXT
 }
 
+project_version() { sed -nE 's/^project\(qtrv VERSION ([0-9.]+).*/\1/p' "$root/CMakeLists.txt"; }
+
 # Puts the programs, what they load and the papers into $build/qtrv-<version>-win64.zip.
 make_zip() {
     local qt=$1
     local version
-    version=$(sed -nE 's/^project\(qtrv VERSION ([0-9.]+).*/\1/p' "$root/CMakeLists.txt")
+    version=$(project_version)
     local name=qtrv-$version-win64
     local stage=$build/$name
     rm -rf "$stage" "$build/$name.zip"
@@ -194,7 +269,7 @@ make_zip() {
     cp /usr/share/doc/mingw-w64-common/copyright "$stage/licences/mingw-w64-copyright.txt"
     # Windows programs read text with CR LF line ends.
     sed 's/$/\r/' "$root/LICENSE" >"$stage/LICENSE.txt"
-    readme_txt | sed 's/$/\r/' >"$stage/README.txt"
+    readme_txt "$version" | sed 's/$/\r/' >"$stage/README.txt"
     notices_txt | sed 's/$/\r/' >"$stage/THIRD-PARTY-NOTICES.txt"
     find "$stage/licences" -type f -exec sed -i 's/$/\r/' {} +
     (cd "$build" && find "$name" -print0 | LC_ALL=C sort -z |
@@ -215,6 +290,45 @@ check_hardening() {
         fi
         echo "$(basename "$file"): DllCharacteristics $flags (ASLR, DEP$( ((16#$flags & 0x20)) && echo ", high entropy"))" >&2
     done
+}
+
+# A folder of the zip as the setup names it: "" for the top, "/fonts" as "\fonts".
+windows_path() { local path=$1; echo "${path//\//\\}"; }
+
+# The setup's lines that install the files of the folder $1 (files.nsh), and the uninstaller's
+# that remove exactly those files and then their folders, when empty (unfiles.nsh), into $2.
+nsis_lists() {
+    local stage=$1 out=$2 dir file
+    : >"$out/files.nsh"
+    : >"$out/unfiles.nsh"
+    while IFS= read -r dir; do
+        echo "SetOutPath \"\$INSTDIR$(windows_path "$dir")\"" >>"$out/files.nsh"
+        while IFS= read -r file; do
+            echo "File \"$stage$dir/$file\"" >>"$out/files.nsh"
+            echo "Delete \"\$INSTDIR$(windows_path "$dir/$file")\"" >>"$out/unfiles.nsh"
+        done < <(find "$stage$dir" -maxdepth 1 -type f -printf '%f\n' | LC_ALL=C sort)
+    done < <(find "$stage" -type d -printf '/%P\n' | sed 's#^/$##' | LC_ALL=C sort)
+    find "$stage" -mindepth 1 -type d -printf '/%P\n' | LC_ALL=C sort -r |
+        while IFS= read -r dir; do
+            echo "RMDir \"\$INSTDIR$(windows_path "$dir")\""
+        done >>"$out/unfiles.nsh"
+}
+
+# Builds $build/qtrv-<version>-setup.exe, which installs the files of the zip's folder $1.
+make_setup() {
+    local stage=$1 version=$2
+    local nsis=$build/nsis out=$build/qtrv-$version-setup.exe
+    rm -rf "$nsis" "$out"
+    mkdir -p "$nsis"
+    nsis_lists "$stage" "$nsis"
+    # -WX: a warning fails the build.
+    makensis -V2 -WX -NOCD -DBUILD_NSH="$build/build/packaging/windows/setup.nsh" \
+        -DFILES="$nsis/files.nsh" -DUNFILES="$nsis/unfiles.nsh" \
+        -DSIZE_KB="$(du -sk "$stage" | cut -f1)" -DLICENSE="$stage/LICENSE.txt" \
+        -DOUTFILE="$out" "$root/packaging/windows/qtrv.nsi" >"$nsis/makensis.log" 2>&1 ||
+        { cat "$nsis/makensis.log" >&2; return 1; }
+    [[ -s $out ]] || { echo "makensis made no $out" >&2; return 1; }
+    echo "$out"
 }
 
 install_missing "${packages[@]}"
@@ -244,4 +358,7 @@ check_hardening "$build/build/qtrv.exe" "$build/build/qtrvctl.exe"
 zip=$(make_zip "$qt")
 echo "$(basename "$zip"): $(du -k "$zip" | cut -f1) KiB ($(stat -c %s "$zip") bytes)," \
     "$(unzip -l "$zip" | tail -1 | awk '{ print $1 }') bytes unpacked" >&2
+setup=$(make_setup "${zip%.zip}" "$(project_version)")
+echo "$(basename "$setup"): $(du -k "$setup" | cut -f1) KiB ($(stat -c %s "$setup") bytes)" >&2
 echo "$zip"
+echo "$setup"
