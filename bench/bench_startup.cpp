@@ -200,7 +200,7 @@ int main(int argc, char* argv[]) {
         const double low = ratioQuantile(0.25, ms[p], ms[text]);
         const double high = ratioQuantile(0.75, ms[p], ms[text]);
         std::printf("  %s: %.1f ms, ratio to the bare window with text %.2f (quartiles %.2f to "
-                    "%.2f; target at most 1.2), to the empty one %.2f\n",
+                    "%.2f; target at most 1.1), to the empty one %.2f\n",
                     commands[p][0].c_str(), percentile(ms[p], 0.5),
                     ratioQuantile(0.5, ms[p], ms[text]), low, high,
                     ratioQuantile(0.5, ms[p], ms[empty]));
