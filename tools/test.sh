@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Sets up and runs every test: the release build with warnings as errors and its suite, the
 # web page (its WebAssembly cases in node, the page in headless Chromium), the Debian package,
-# the Windows programs and their setup run under wine (Qt for Windows is built once from
-# Debian's source, in the background during the stages before, then kept), the whole suite
-# again under AddressSanitizer and UndefinedBehaviorSanitizer, a check that the leak check still
-# finds a leak, and the fuzz target for a bounded time. Every stage runs even when one before it
-# failed; the last line gives the totals, and the exit status is non-zero when anything failed.
+# the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, a check that the
+# leak check still finds a leak, the fuzz target for a bounded time, and last the Windows
+# programs and their setup run under wine (Qt for Windows is built once from Debian's source,
+# in the background during the stages before, then kept). Every stage runs even when one before
+# it failed; the last line gives the totals, and the exit status is non-zero when anything
+# failed.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root" || exit 1
@@ -18,11 +19,14 @@ failed=0
 failures=()
 built=() # build trees whose build passed in this run
 
+# The heading of a stage, with the time since the start of the run.
+heading() { echo "== $1 (at $((SECONDS / 60)) min $((SECONDS % 60)) s)"; }
+
 # stage NAME COMMAND...: runs one stage, which counts once as passed or failed.
 stage() {
     local name=$1
     shift
-    echo "== $name"
+    heading "$name"
     if "$@"; then
         passed=$((passed + 1))
     else
@@ -45,7 +49,7 @@ build() {
 suite() {
     local name=$1 dir=$2 timeout=$3
     shift 3
-    echo "== $name"
+    heading "$name"
     if [[ " ${built[*]} " != *" $dir "* ]]; then
         failed=$((failed + 1))
         failures+=("$name")
@@ -140,9 +144,10 @@ fuzzing() {
 }
 
 stage "set-up" "$root/tools/setup.sh" test
-# Qt for Windows, built once, takes longer than any stage: on a fresh machine it builds in the
-# background from here on, at the lowest priority, so that it uses what the stages before the
-# Windows one leave of the processors; that stage waits for it. Nothing when Qt is there.
+# Qt for Windows, built once, takes longer than all the other stages together: on a fresh
+# machine it builds in the background from here on, at the lowest priority, so that it uses what
+# the other stages leave of the processors (a suite runs one test at a time, the fuzzer on one
+# processor); the Windows stage, the last, waits for the rest. Nothing when Qt is there.
 qt_log=$out/windows-qt.log
 nice -n 19 "$root/tools/windows.sh" qt >"$qt_log" 2>&1 &
 qt_pid=$!
@@ -159,15 +164,16 @@ build "release build, warnings as errors" "$out/release" -DQTRV_WERROR=ON \
 suite "release suite" "$out/release" 600
 stage "the web page: WebAssembly cases in node, the page in headless Chromium" web_page
 stage "the Debian package: lintian, contents, the unpacked programs" package_check
-stage "the Windows programs, built with Qt for Windows and run under wine" windows_stage
 CXX=clang++ build "sanitizer build (address, undefined)" "$out/sanitize" -DQTRV_WERROR=ON \
     -DQTRV_SANITIZE=ON -DQTRV_REQUIRE_WAYLAND_TITLE_BAR=ON
 suite "sanitizer suite" "$out/sanitize" 900 "${sanitizer_env[@]}"
 stage "the leak check still finds a leak" leak_check_bites
 stage "fuzzing the protocol for ${fuzz_seconds} s" fuzzing
+# Last: on a fresh machine Qt for Windows has had every stage before to build in.
+stage "the Windows programs, built with Qt for Windows and run under wine" windows_stage
 
 if ((failed > 0)); then
     printf 'failed: %s\n' "${failures[@]}"
 fi
-echo "qtrv: $passed passed, $failed failed"
+echo "qtrv: $passed passed, $failed failed, in $((SECONDS / 60)) min $((SECONDS % 60)) s"
 ((failed == 0))

@@ -29,10 +29,12 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 com=5 # the COM port the played controller appears as
 
 failed=0
+failures=() # what failed, said again at the end where a short log shows it
 pass() { echo "ok: $*"; }
 fail() {
     echo "FAILED: $*"
     failed=$((failed + 1))
+    failures+=("$*")
 }
 seconds_since() { echo $((SECONDS - $1)); }
 
@@ -132,7 +134,9 @@ if [[ ! -f $WINEPREFIX/system.reg ]]; then
     timeout 300 wineboot -i >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log"; exit 1; }
 fi
 timeout 60 wineserver -w
-wineserver -p 600 # one server for the whole stage, gone 10 minutes after its last program
+# One server for the whole stage, gone 10 minutes after its last program. What it prints of
+# itself (the objects it still held when it was stopped) goes to a log of its own.
+wineserver -p 600 2>>"$work/wineserver.log"
 echo "wine prefix ready in $(seconds_since "$started") s"
 stage_started=$SECONDS
 
@@ -606,4 +610,5 @@ fi
 
 ports_stage
 echo "wine stage: $(seconds_since "$stage_started") s, $failed failed"
+((failed == 0)) || printf 'failed under wine: %s\n' "${failures[@]}"
 ((failed == 0))

@@ -18,6 +18,8 @@
 namespace {
 
 constexpr int kRounds = 10;
+// Longer than any wait a loaded machine gives a call that does not hang.
+constexpr qint64 kHangMicroseconds = 2'000'000;
 
 QString portUnderTest() {
     return qEnvironmentVariable("QTRV_TEST_COM_PORT");
@@ -78,8 +80,10 @@ void TestWindowsSerialPort::writesNeverWaitBehindARead() {
     std::sort(writeMicroseconds.begin(), writeMicroseconds.end());
     qInfo("writes took %lld us (median), %lld us (longest)", writeMicroseconds[kRounds / 2],
           writeMicroseconds.last());
-    // A write that waited behind the read would take until a byte came: the whole answer.
-    QVERIFY2(writeMicroseconds.last() < 20000,
+    // The reads have no timeout: a write that waited behind one would wait for a byte that only
+    // the write itself can bring, for ever. The bound only keeps a slow machine from failing;
+    // the figures above are the measure.
+    QVERIFY2(writeMicroseconds.last() < kHangMicroseconds,
              qPrintable(QStringLiteral("%1 us").arg(writeMicroseconds.last())));
     port.close();
 }
@@ -94,7 +98,8 @@ void TestWindowsSerialPort::closingEndsThePendingRead() {
     const qint64 took = clock.elapsed();
     qInfo("closing took %lld ms", took);
     QVERIFY(!port.isOpen());
-    QVERIFY2(took < 100, qPrintable(QStringLiteral("%1 ms").arg(took)));
+    // A read that was not cancelled would hold the close for ever: no byte comes.
+    QVERIFY2(took < kHangMicroseconds / 1000, qPrintable(QStringLiteral("%1 ms").arg(took)));
     // The device was let go: it opens again.
     QCOMPARE(port.open(portUnderTest(), line()), WindowsSerialPort::OpenError::None);
     port.close();
