@@ -106,11 +106,13 @@ leak_check_bites() {
     echo "the leak check found the deliberate leak"
 }
 
-# Builds the package as a user would, then lints it, looks inside and runs the unpacked programs.
+# Packages the programs of the release tree (what a user's tools/package.sh builds again, with
+# the same code), then lints the package, looks inside and runs the unpacked programs.
 package_check() {
     local log deb
+    [[ " ${built[*]} " == *" $out/release "* ]] || { echo "the release build failed"; return 1; }
     log=$(mktemp)
-    "$root/tools/package.sh" | tee "$log" || { rm -f "$log"; return 1; }
+    "$root/tools/package.sh" "$out/release" | tee "$log" || { rm -f "$log"; return 1; }
     deb=$(tail -1 "$log")
     rm -f "$log"
     "$root/tools/check_package.sh" "$deb"
@@ -164,8 +166,9 @@ build "release build, warnings as errors" "$out/release" -DQTRV_WERROR=ON \
 suite "release suite" "$out/release" 600
 stage "the web page: WebAssembly cases in node, the page in headless Chromium" web_page
 stage "the Debian package: lintian, contents, the unpacked programs" package_check
+# The benchmarks are built once, in the release tree.
 CXX=clang++ build "sanitizer build (address, undefined)" "$out/sanitize" -DQTRV_WERROR=ON \
-    -DQTRV_SANITIZE=ON -DQTRV_REQUIRE_WAYLAND_TITLE_BAR=ON
+    -DQTRV_SANITIZE=ON -DQTRV_REQUIRE_WAYLAND_TITLE_BAR=ON -DQTRV_BENCH=OFF
 suite "sanitizer suite" "$out/sanitize" 900 "${sanitizer_env[@]}"
 stage "the leak check still finds a leak" leak_check_bites
 stage "fuzzing the protocol for ${fuzz_seconds} s" fuzzing
