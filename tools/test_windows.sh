@@ -308,9 +308,7 @@ ports_stage() {
     else
         fail "qtrv.exe opened the terminal $(opens "$work/opens-window.log") times before Connect"
     fi
-    before=$(received)
-    click $((x - 77)) "$y" # Connect, on what the box shows now
-    if wait_for_colour $green 20 >/dev/null && [[ $(received) == "$before"'R\r'* ]]; then
+    if connect_reaches; then # on what the box shows now
         pass "the announced COM6 took the box: Connect sends R\\r and turns the indicator green"
     else
         fail "after COM6's arrival Connect did not reach the controller: $(received)"
@@ -320,18 +318,12 @@ ports_stage() {
     ln -sfn "$terminal" "$WINEPREFIX/dosdevices/com17"
     click $((x - 157)) "$y"
     xdotool key ctrl+a type COM17
-    before=$(received)
-    click $((x - 77)) "$y"
-    if wait_for_colour $green 20 >/dev/null && [[ $(received) == "$before"'R\r'* ]]; then
+    if connect_reaches; then
         pass "COM17 typed into the box: Connect sends R\\r and turns the indicator green"
     else
         fail "COM17 typed into the box: the controller received $(received)"
     fi
-    click $((x - 49)) $((y + 217)) # Exit
-    for _ in $(seq 100); do
-        kill -0 "$qtrv_pid" 2>/dev/null || break
-        sleep 0.1
-    done
+    exit_window
     rm -f "$WINEPREFIX/dosdevices/com6" "$WINEPREFIX/dosdevices/com17"
     unregister_com_port '\Device\QtrvVirtual6'
     register_com_port "$com" "$kernel"
@@ -442,6 +434,24 @@ wait_for_colour() { # colour, seconds
 }
 click() { xdotool mousemove "$1" "$2" click 1; }
 
+# The window's controls, placed from its indicator at $x $y (the caller's): Connect, asked of
+# the controller (R\r on the line) with the indicator turned green.
+connect_reaches() {
+    local before
+    before=$(received)
+    click $((x - 77)) "$y"
+    wait_for_colour $green 20 >/dev/null && [[ $(received) == "$before"'R\r'* ]]
+}
+# Exit, then the window's end awaited for 10 s at most; fails when it did not end.
+exit_window() {
+    click $((x - 49)) $((y + 217))
+    for _ in $(seq 100); do
+        kill -0 "$qtrv_pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # Starts qtrv.exe from the folder $1 and drives it: the window shows, Connect on COM5 turns the
 # indicator green, Save puts the 57 bytes on the line, Exit ends it. $2 names it in the report;
 # any further arguments are a command run while the window is open.
@@ -464,9 +474,7 @@ window_test() { # folder, label, [command...]
     # The port box: type the COM number into it, then Connect.
     click $((x - 157)) "$y"
     xdotool key ctrl+a type "$com"
-    before=$(received)
-    click $((x - 77)) "$y"
-    if wait_for_colour $green 20 >/dev/null && [[ $(received) == "$before"'R\r'* ]]; then
+    if connect_reaches; then
         pass "$label: Connect on COM$com sends R\\r and turns the indicator green"
         before=$(received)
         click $((x - 137)) $((y + 217))
@@ -474,17 +482,14 @@ window_test() { # folder, label, [command...]
             [[ $(received) == "$before$saved_150" ]]; then
             pass "$label: Save puts the 57 bytes $saved_150 on the line"
         else
-            fail "$label: Save: the controller received ${received#"$before"}"
+            local after
+            after=$(received)
+            fail "$label: Save: the controller received ${after#"$before"}"
         fi
     else
         fail "$label: Connect on COM$com: no green indicator; the controller received $(received)"
     fi
-    click $((x - 49)) $((y + 217)) # Exit
-    for _ in $(seq 100); do
-        kill -0 "$qtrv_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$qtrv_pid" 2>/dev/null && fail "$label qtrv.exe did not end on Exit"
+    exit_window || fail "$label qtrv.exe did not end on Exit"
 }
 
 red=ff0000 green=00ff00

@@ -1,6 +1,7 @@
 // The ports of Windows, run under wine: numbers past 16 typed into the box or given to qtrvctl,
 // the catalogue's names for a listed port and a plain \\.\COMn for another, the device check
 // that opens nothing, and the news of the COM port interface reaching the list in time.
+#include "device_broadcast.h"
 #include "device_check.h"
 #include "port_resolver.h"
 #include "port_watcher.h"
@@ -15,18 +16,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <windows.h>
-
-#include <dbt.h>
-
 #include <cstring>
 #include <vector>
 
 namespace {
 
-// GUID_DEVINTERFACE_COMPORT, and the HID interface's for a device of another kind.
-constexpr GUID kComPort = {
-    0x86e0d1e0, 0x8089, 0x11d0, {0x9c, 0xe4, 0x08, 0x00, 0x3e, 0x30, 0x1f, 0x73}};
+// The HID interface's GUID, for a device of another kind than a COM port.
 constexpr GUID kHid = {
     0x4d1e55b2, 0xf16f, 0x11cf, {0x88, 0xcb, 0x00, 0x11, 0x11, 0x00, 0x00, 0x30}};
 
@@ -35,17 +30,10 @@ const PortDevice kListed17{
     QStringLiteral("USB Serial Port (COM17), FTDI, FTDIBUS\\VID_0403+PID_6001"),
     PortDevice::Kind::UsbAdapter, QStringLiteral("USB Serial Port")};
 
-// A WM_DEVICECHANGE's data as Windows sends it: the interface's GUID and a device name.
+// A WM_DEVICECHANGE's data for a USB adapter's interface.
 std::vector<char> interfaceBroadcast(const GUID& guid) {
-    const wchar_t name[] = L"\\\\?\\USB#VID_0403&PID_6001#A50285BI#{86e0d1e0-8089-11d0-9ce4-"
-                           L"08003e301f73}";
-    std::vector<char> data(sizeof(DEV_BROADCAST_DEVICEINTERFACE_W) + sizeof name);
-    auto* broadcast = reinterpret_cast<DEV_BROADCAST_DEVICEINTERFACE_W*>(data.data());
-    broadcast->dbcc_size = static_cast<DWORD>(data.size());
-    broadcast->dbcc_devicetype = DBT_DEVTYP_DEVICEINTERFACE;
-    broadcast->dbcc_classguid = guid;
-    std::memcpy(broadcast->dbcc_name, name, sizeof name);
-    return data;
+    return InterfaceBroadcast(guid, L"\\\\?\\USB#VID_0403&PID_6001#A50285BI#{86e0d1e0-8089-11d0-"
+                                    L"9ce4-08003e301f73}");
 }
 
 std::vector<char> portBroadcast(DWORD type) {
@@ -60,7 +48,7 @@ std::vector<char> portBroadcast(DWORD type) {
 // The data of a table row: "com port", "hid", "port", "volume".
 std::vector<char> broadcastOf(const QString& kind) {
     if (kind == "com port") {
-        return interfaceBroadcast(kComPort);
+        return interfaceBroadcast(kComPortInterface);
     }
     if (kind == "hid") {
         return interfaceBroadcast(kHid);
@@ -203,7 +191,7 @@ void TestWindowsPorts::theListFollowsAnArrival() {
     const HWND window = FindWindowExW(HWND_MESSAGE, nullptr,
                                       windows_device::InterfaceWatch::windowClass(), nullptr);
     QVERIFY(window != nullptr);
-    std::vector<char> data = interfaceBroadcast(kComPort);
+    std::vector<char> data = interfaceBroadcast(kComPortInterface);
     QElapsedTimer clock;
     clock.start();
     SendMessageW(window, WM_DEVICECHANGE, DBT_DEVICEARRIVAL, reinterpret_cast<LPARAM>(data.data()));
