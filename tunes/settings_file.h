@@ -48,6 +48,8 @@ QString WriteSettingsFile(const QString& path, const TuningParameters& params);
 QStringList DifferingKeys(const TuningParameters& a, const TuningParameters& b);
 // A setting's value as text (SettingValueText).
 QString SettingText(const TuningParameters& params, int index);
+// A setting's caption as the window shows it: "Acceleration %", "TPS".
+QString SettingCaption(int index);
 
 // The settings of `report` that a save made from it would change (SaveChanges), each as
 // "deceleration (QTRV reports 99999, Save would send 200)", in the record's order. Settings

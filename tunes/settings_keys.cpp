@@ -43,6 +43,10 @@ QStringList DifferingKeys(const TuningParameters& a, const TuningParameters& b) 
     return differing;
 }
 
+QString SettingCaption(int index) {
+    return QString::fromLatin1(kSettings[static_cast<std::size_t>(index)].caption);
+}
+
 QString SettingText(const TuningParameters& params, int index) {
     return QString::fromStdString(SettingValueText(params, index));
 }

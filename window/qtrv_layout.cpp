@@ -3,6 +3,7 @@
 
 #include "desktop_keys.h"
 #include "indicator_shape.h"
+#include "settings_file.h"
 #include "tune_settings.h"
 
 #include <QComboBox>
@@ -40,11 +41,6 @@ QFont boldFont(const QString& family, qreal points) {
     font.setPointSizeF(points);
     font.setBold(true);
     return font;
-}
-
-// A setting's caption: "Acceleration %", "TPS".
-QString caption(int setting) {
-    return QString::fromLatin1(kSettings[static_cast<std::size_t>(setting)].caption);
 }
 
 // A control takes the window's font, which most of them use, unless it has one of its own.
@@ -111,29 +107,29 @@ void QTRV::createControls() {
     Shape1 = new IndicatorShape(this);
     Shape1->setGeometry(pixels(4339), pixels(1080), pixels(495), pixels(330));
 
-    lAccel = label(this, caption(0), centre);
+    lAccel = label(this, tunes::SettingCaption(0), centre);
     place(lAccel, 240, 1920, 1575, 255, arial975);
     tAccel = textBox(this, false);
     place(tAccel, 1920, 1920, 495, 285, arial975);
-    lMin = label(this, caption(4), centre);
+    lMin = label(this, tunes::SettingCaption(4), centre);
     place(lMin, 2880, 1920, 1455, 255, arial975);
     tMin = textBox(this, false);
     place(tMin, 4440, 1920, 495, 285, arial975);
 
-    lDecel = label(this, caption(1), centre);
+    lDecel = label(this, tunes::SettingCaption(1), centre);
     place(lDecel, 240, 2400, 1575, 255, arial975);
     tDecel = textBox(this, false);
     place(tDecel, 1920, 2400, 495, 285, arial975);
-    lMax = label(this, caption(3), centre);
+    lMax = label(this, tunes::SettingCaption(3), centre);
     place(lMax, 2880, 2400, 1455, 255, arial975);
     tMax = textBox(this, false);
     place(tMax, 4440, 2400, 495, 285, arial975);
 
-    lTurn = label(this, caption(2), centre);
+    lTurn = label(this, tunes::SettingCaption(2), centre);
     place(lTurn, 240, 2880, 1575, 255, arial975);
     tTurn = textBox(this, false);
     place(tTurn, 1920, 2880, 495, 285, arial975);
-    Label2 = label(this, caption(5), Qt::AlignLeft);
+    Label2 = label(this, tunes::SettingCaption(5), Qt::AlignLeft);
     place(Label2, 2880, 2880, 1455, 375, boldFont(QStringLiteral("MS Sans Serif"), 8.25));
     tLFB = textBox(this, true);
     place(tLFB, 4440, 2880, 495, 285, boldFont(QStringLiteral("Arial"), 9));
@@ -161,7 +157,7 @@ void QTRV::createControls() {
     // Screen readers name each box by the caption beside it.
     QLineEdit* const boxes[] = {tAccel, tDecel, tTurn, tMax, tMin, tLFB};
     for (int i = 0; i < kPercentCount; ++i) {
-        boxes[i]->setAccessibleName(caption(i));
+        boxes[i]->setAccessibleName(tunes::SettingCaption(i));
     }
     pCPort->setAccessibleName(tCPort->text());
     // The indicator says the link state in words; the status line is read as its message.

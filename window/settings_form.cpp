@@ -133,7 +133,7 @@ std::optional<SaveFields> SettingsForm::limitForSave(const QString& refusal) {
         QLineEdit* box = m_controls.boxes[i];
         const LimitedText limited = LimitBoxText(box->text().toStdString(), kSettings[i].range);
         if (!limited.usable) {
-            m_status->setText(refusal.arg(QString::fromLatin1(kSettings[i].caption)));
+            m_status->setText(refusal.arg(tunes::SettingCaption(static_cast<int>(i))));
             box->setFocus();
             return std::nullopt;
         }

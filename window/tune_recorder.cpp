@@ -28,10 +28,6 @@ QString valueInWords(int index, const TuningParameters& settings) {
                         : tunes::SettingText(settings, index);
 }
 
-QString caption(int index) {
-    return QString::fromLatin1(kSettings[static_cast<std::size_t>(index)].caption);
-}
-
 QString readBackResult(const TuningParameters& expected, const TuningParameters& held) {
     const QStringList keys = tunes::DifferingKeys(expected, held);
     if (keys.isEmpty()) {
@@ -39,7 +35,8 @@ QString readBackResult(const TuningParameters& expected, const TuningParameters&
     }
     const auto index = static_cast<int>(tunes::SettingsKeys().indexOf(keys.first()));
     return QStringLiteral("Read back differs: %1 is %2, not %3.")
-        .arg(caption(index), valueInWords(index, held), valueInWords(index, expected));
+        .arg(tunes::SettingCaption(index), valueInWords(index, held),
+             valueInWords(index, expected));
 }
 
 // "Acceleration % 150 (window 120); TPS Reverse (window Normal)": the tune's settings where
@@ -58,7 +55,7 @@ QString differences(const TuningParameters& settings, const SaveFields& now) {
             : now[at] ? QString::number(QString::fromStdString(*now[at]).toInt())
                       : QStringLiteral("not a number");
         parts << QStringLiteral("%1 %2 (window %3)")
-                     .arg(caption(i), valueInWords(i, settings), shown);
+                     .arg(tunes::SettingCaption(i), valueInWords(i, settings), shown);
     }
     return parts.join(QStringLiteral("; "));
 }

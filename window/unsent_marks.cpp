@@ -1,5 +1,6 @@
 #include "unsent_marks.h"
 
+#include "settings_file.h"
 #include "tune_settings.h"
 
 #include <QMessageBox>
@@ -70,8 +71,7 @@ QString UnsentMarks::describe(const SaveFields& now, const BoxTexts& typed) cons
             i < kPercentCount && !now[at]
                 ? QStringLiteral("\"%1\" (not a number)").arg(QString::fromStdString(typed[at]))
                 : inWords(i, now[at]);
-        lines << QStringLiteral("%1: %2 \u2192 %3")
-                     .arg(QString::fromLatin1(kSettings[at].caption), was, is);
+        lines << QStringLiteral("%1: %2 \u2192 %3").arg(tunes::SettingCaption(i), was, is);
     }
     return lines.join(QLatin1Char('\n'));
 }
