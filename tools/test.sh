@@ -145,21 +145,35 @@ fuzzing() {
     tail -1 "$out/fuzz/fuzz.log"
 }
 
-stage "set-up" "$root/tools/setup.sh" test
 # Qt for Windows, built once, takes longer than all the other stages together: on a fresh
-# machine it builds in the background from here on, at the lowest priority, so that it uses what
-# the other stages leave of the processors (a suite runs one test at a time, the fuzzer on one
-# processor); the Windows stage, the last, waits for the rest. Nothing when Qt is there.
+# machine it builds in the background from the set-up on, at the lowest priority, so that it uses
+# what the other stages leave of the processors (the set-up's downloads, a suite running one
+# test at a time, the fuzzer on one processor); the Windows stage, the last, waits for the rest.
+# What it needs is installed first, and the build itself runs no apt-get, so the two never wait
+# for each other's lock. Nothing when Qt is there.
 qt_log=$out/windows-qt.log
-nice -n 19 "$root/tools/windows.sh" qt >"$qt_log" 2>&1 &
-qt_pid=$!
+qt_pid=
+start_qt() {
+    nice -n 19 "$root/tools/windows.sh" qt >>"$qt_log" 2>&1 &
+    qt_pid=$!
+}
+set_up() {
+    if "$root/tools/windows.sh" source >"$qt_log" 2>&1; then
+        start_qt
+    else
+        cat "$qt_log"
+    fi
+    "$root/tools/setup.sh" test && "$root/tools/windows.sh" packages
+}
 windows_stage() {
     local started=$SECONDS built
+    [[ -n $qt_pid ]] || start_qt
     wait "$qt_pid"
     built=$(grep -E '^Qt for Windows built in|failed' "$qt_log" | tail -1)
     echo "${built:-Qt for Windows was there}; this stage waited $((SECONDS - started)) s for it"
     "$root/tools/test_windows.sh" "$out/release"
 }
+stage "set-up" set_up
 stage "code style" code_style
 build "release build, warnings as errors" "$out/release" -DQTRV_WERROR=ON \
     -DQTRV_REQUIRE_WAYLAND_TITLE_BAR=ON

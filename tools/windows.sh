@@ -4,6 +4,10 @@
 #   tools/windows.sh        Qt for Windows (built once and kept), the programs, the zip, the setup
 #   tools/windows.sh qt     only Qt for Windows; prints its folder
 #   tools/windows.sh build  Qt and the programs (build/windows/build); prints Qt's folder
+#   tools/windows.sh source only what building Qt needs: its packages and its source (quick);
+#                           a later "qt" then runs no apt-get (tools/test.sh builds Qt beside
+#                           its set-up that way)
+#   tools/windows.sh packages  only every package this script and tools/test_windows.sh use
 # The last two lines it prints are the zip's path and the setup's.
 # Runs as root (or through sudo for apt-get). The parts of Qt base the programs use are
 # cross-built from Debian's own source package into /var/cache/qtrv the first time (the
@@ -15,8 +19,10 @@ what=${1:-all}
 # shellcheck source=tools/debian.sh
 source "$root/tools/debian.sh"
 
+# What building Qt for Windows needs.
+qt_packages=(g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools cmake ninja-build dpkg-dev)
 packages=(
-    g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools cmake ninja-build dpkg-dev
+    "${qt_packages[@]}"
     wine wine64 xvfb xauth x11-utils xdotool x11-apps zip unzip python3 fonts-dancingscript
     nsis icoutils librsvg2-bin # the setup; the programs' icon drawn from its SVG
 )
@@ -40,11 +46,12 @@ qt_targets=(Core Gui Widgets Test EntryPointImplementation QWindowsIntegrationPl
 qt_unbuilt=(src/plugins/platforms/minimal src/plugins/platforms/direct2d
     src/platformsupport/devicediscovery src/platformsupport/fbconvenience)
 # What the programs do not use is configured out: networking, printing, SQL, D-Bus, OpenGL,
-# Vulkan, XML, image format plugins, graphics view, docks, wizards, calendars, MDI, undo, the
-# Fusion style, Markdown, ODF and PDF writers... Qt 6.4 needs some parts the programs do not
-# use to build at all: tool bars and so main windows (Widgets), the input dialog and table
-# views (the Windows Vista style), and Direct2D, whose feature also brings the DirectWrite font
-# engine and font database that the Windows platform plugin links to.
+# Vulkan, XML and XML streams, the MIME database, time zones, style sheets and their CSS
+# parser, image format plugins, graphics view, docks, wizards, calendars, MDI, undo, the Fusion
+# style, Markdown, ODF and PDF writers... Qt 6.4 needs some parts the programs do not use to
+# build at all: tool bars and so main windows (Widgets), the input dialog and table views (the
+# Windows Vista style), and Direct2D, whose feature also brings the DirectWrite font engine and
+# font database that the Windows platform plugin links to.
 qt_features_off=(
     tabletevent dbus sql network printsupport concurrent xml vulkan icu
     zstd freetype fontconfig jpeg gif ico imageformatplugin
@@ -55,50 +62,80 @@ qt_features_off=(
     datawidgetmapper style_fusion textodfwriter textmarkdownreader textmarkdownwriter pdf
     picture movie sessionmanager systemtrayicon sharedmemory systemsemaphore jalalicalendar
     hijricalendar islamiccivilcalendar transposeproxymodel concatenatetablesproxymodel
+    style_stylesheet cssparser mimetype xmlstream timezone
 )
 
-# Prints the folder of Qt for Windows, building it first when it is not complete. The folder's
-# name ends in -widgets: the whole of Qt base, as earlier versions of this script built it,
-# stays apart in qt-<version>-mingw<gcc> (removable by hand).
-ensure_qt() {
+# How Qt is configured, given its source $1 and its folder $2. Optimised with -O2 throughout, as
+# Debian builds Qt (Qt's own choice is -O3 for Core and Gui, which takes longer to build).
+qt_configure_options() {
+    local src=$1 prefix=$2 feature
+    printf '%s\n' -S "$src" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64.cmake" \
+        -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release \
+        -DQT_USE_DEFAULT_CMAKE_OPTIMIZATION_FLAGS=ON \
+        "-DCMAKE_C_FLAGS_RELEASE=-O2 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DINPUT_opengl=no
+    for feature in "${qt_features_off[@]}"; do
+        echo "-DFEATURE_$feature=OFF"
+    done
+    printf '%s\n' -DFEATURE_testlib=ON -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF \
+        -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF \
+        -DFEATURE_system_doubleconversion=OFF
+}
+
+# The folder of Qt for Windows: its version, the compiler's and a digest of how it is built, so
+# that a change to the options above builds it again instead of taking a folder built otherwise.
+qt_prefix() {
     local upstream=${qt_version%%+*}
     upstream=${upstream%%-*}
-    local cache=/var/cache/qtrv
-    local name=qt-$upstream-mingw$(gcc_version)-widgets
-    local prefix=$cache/$name
+    local digest
+    digest=$({
+        qt_configure_options SOURCE PREFIX
+        printf '%s\n' "${qt_targets[@]}" "${qt_unbuilt[@]}"
+    } | sha256sum | cut -c1-8)
+    echo "/var/cache/qtrv/qt-$upstream-mingw$(gcc_version)-$digest"
+}
+
+# Fetches Debian's source of Qt base into the build's work folder, unless Qt is built already
+# or its source is there.
+fetch_qt() {
+    local prefix work
+    prefix=$(qt_prefix)
+    work=$(dirname "$prefix")/work-$(basename "$prefix")
+    [[ -f $prefix/.complete || -f $work/source.done ]] && return
+    as_root mkdir -p "$work"
+    as_root chown "$(id -u):$(id -g)" "$work"
+    rm -rf "$work/src"
+    mkdir -p "$work/src"
+    fetch_qt_source "$work/src" >&2
+    touch "$work/source.done"
+}
+
+# Prints the folder of Qt for Windows, building it first when it is not complete. Folders of Qt
+# built with other options are removed once this one is complete.
+ensure_qt() {
+    local prefix
+    prefix=$(qt_prefix)
     if [[ -f $prefix/.complete ]]; then
         echo "$prefix"
         return
     fi
-    local work=$cache/work-$name
-    as_root mkdir -p "$work" "$prefix"
-    as_root chown "$(id -u):$(id -g)" "$work" "$prefix"
-    if [[ ! -f $work/source.done ]]; then
-        rm -rf "$work/src"
-        mkdir -p "$work/src"
-        fetch_qt_source "$work/src" >&2
-        touch "$work/source.done"
-    fi
+    local work
+    work=$(dirname "$prefix")/work-$(basename "$prefix")
+    fetch_qt
+    as_root mkdir -p "$prefix"
+    as_root chown "$(id -u):$(id -g)" "$prefix"
     local src
     src=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
     cp "$root/tools/mingw-w64.cmake" "$prefix/mingw-w64.cmake"
-    local started=$SECONDS feature options=()
-    for feature in "${qt_features_off[@]}"; do
-        options+=("-DFEATURE_$feature=OFF")
-    done
-    echo "Building Qt $upstream for Windows into $prefix (log: $work/build.log)" >&2
+    local started=$SECONDS options=()
+    mapfile -t options < <(qt_configure_options "$src" "$prefix")
+    echo "Building Qt for Windows into $prefix (log: $work/build.log)" >&2
     {
         [[ -f $work/build/build.ninja ]] ||
-            cmake -S "$src" -B "$work/build" -G Ninja \
-                -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64.cmake" \
-                -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release \
+            cmake -B "$work/build" "${options[@]}" \
                 ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER} \
-                ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_C_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER} \
-                -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-                -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
-                -DINPUT_opengl=no "${options[@]}" -DFEATURE_testlib=ON \
-                -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF \
-                -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_doubleconversion=OFF &&
+                ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_C_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER} &&
             echo "build steps: $(ninja -C "$work/build" -n "${qt_targets[@]}" | tail -1)" &&
             ninja -C "$work/build" -j"${QTRV_QT_JOBS:-2}" "${qt_targets[@]}" &&
             install_qt "$work/build"
@@ -117,6 +154,10 @@ ensure_qt() {
         "($(grep -o 'build steps: \[[0-9]*' "$work/build.log" | tail -1 | tr -dc 0-9) steps)" >&2
     touch "$prefix/.complete"
     rm -rf "$work"
+    local other
+    for other in "$(dirname "$prefix")"/qt-[0-9]*-mingw* "$(dirname "$prefix")"/work-qt-[0-9]*-mingw*; do
+        [[ -d $other && $other != "$prefix" ]] && as_root rm -rf "$other"
+    done
     echo "$prefix"
 }
 
@@ -146,14 +187,19 @@ missing_qt_parts() {
 
 build=$root/build/windows
 
-# Builds the programs and the tests that run under wine into $build/build.
+# Builds the programs and the tests that run under wine into $build/build. Each target's sources
+# are compiled together (a unity build), which halves the time: most of it goes on reading Qt's
+# and Windows' headers again for every file, and on a first run this build is the last step
+# before wine.
 build_programs() {
     local qt=$1
     local dir=$build/build
     mkdir -p "$build"
+    # A tree configured with another Qt for Windows (built with other options) starts afresh.
+    grep -qxF "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" "$dir/CMakeCache.txt" 2>/dev/null || rm -rf "$dir"
     [[ -f $dir/build.ninja ]] ||
         "$qt/bin/qt-cmake" -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-            -DQTRV_WERROR=ON >"$build/configure.log" 2>&1 ||
+            -DCMAKE_UNITY_BUILD=ON -DQTRV_WERROR=ON >"$build/configure.log" 2>&1 ||
         { cat "$build/configure.log" >&2; return 1; }
     cmake --build "$dir" --parallel "$(nproc)" >"$build/build.log" 2>&1 ||
         { tail -60 "$build/build.log" >&2; return 1; }
@@ -331,13 +377,21 @@ make_setup() {
     echo "$out"
 }
 
-install_missing "${packages[@]}"
+case "$what" in
+qt | source) install_missing "${qt_packages[@]}" ;;
+*) install_missing "${packages[@]}" ;;
+esac
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 case "$what" in
 qt)
     ensure_qt
     exit
     ;;
+source)
+    fetch_qt
+    exit
+    ;;
+packages) exit ;;
 build)
     qt=$(ensure_qt)
     build_programs "$qt"
@@ -346,7 +400,7 @@ build)
     ;;
 all) ;;
 *)
-    echo "usage: tools/windows.sh [qt|build]" >&2
+    echo "usage: tools/windows.sh [qt|build|source|packages]" >&2
     exit 2
     ;;
 esac
