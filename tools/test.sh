@@ -158,12 +158,14 @@ start_qt() {
     qt_pid=$!
 }
 set_up() {
+    local status=0
     if "$root/tools/windows.sh" source >"$qt_log" 2>&1; then
         start_qt
     else
         cat "$qt_log"
+        status=1
     fi
-    "$root/tools/setup.sh" test && "$root/tools/windows.sh" packages
+    "$root/tools/setup.sh" test && "$root/tools/windows.sh" packages && return "$status"
 }
 windows_stage() {
     local started=$SECONDS built
