@@ -29,7 +29,9 @@ packages=(
 # The ports stage of tools/test_windows.sh watches, from outside wine, that no port is opened.
 packages+=(inotify-tools)
 
-qt_version= # Debian's version of qt6-base, known once the packages are in
+# Debian's version of qt6-base, and Qt for Windows's folder and work folder, known once the
+# packages are in.
+qt_version= qt_folder= qt_work=
 gcc_version() { x86_64-w64-mingw32-g++-posix -dumpversion | cut -d- -f1; }
 
 # Debian's source of Qt base, the same version as the host tools.
@@ -99,9 +101,7 @@ qt_prefix() {
 # Fetches Debian's source of Qt base into the build's work folder, unless Qt is built already
 # or its source is there.
 fetch_qt() {
-    local prefix work
-    prefix=$(qt_prefix)
-    work=$(dirname "$prefix")/work-$(basename "$prefix")
+    local prefix=$qt_folder work=$qt_work
     [[ -f $prefix/.complete || -f $work/source.done ]] && return
     as_root mkdir -p "$work"
     as_root chown "$(id -u):$(id -g)" "$work"
@@ -114,14 +114,11 @@ fetch_qt() {
 # Prints the folder of Qt for Windows, building it first when it is not complete. Folders of Qt
 # built with other options are removed once this one is complete.
 ensure_qt() {
-    local prefix
-    prefix=$(qt_prefix)
+    local prefix=$qt_folder work=$qt_work
     if [[ -f $prefix/.complete ]]; then
         echo "$prefix"
         return
     fi
-    local work
-    work=$(dirname "$prefix")/work-$(basename "$prefix")
     fetch_qt
     as_root mkdir -p "$prefix"
     as_root chown "$(id -u):$(id -g)" "$prefix"
@@ -382,6 +379,8 @@ qt | source) install_missing "${qt_packages[@]}" ;;
 *) install_missing "${packages[@]}" ;;
 esac
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+qt_folder=$(qt_prefix)
+qt_work=$(dirname "$qt_folder")/work-$(basename "$qt_folder")
 case "$what" in
 qt)
     ensure_qt
