@@ -75,6 +75,8 @@ int main() {
         return 1;
     }
     setenv("XDG_RUNTIME_DIR", folder, 1);
+    // The tune history goes to the benchmark's folder, on the same disk as the user's home.
+    setenv("XDG_DATA_HOME", (std::string(folder) + "/data").c_str(), 1);
     const std::string port = std::string(folder) + "/qtrv/bench";
     const pid_t sim = spawn({QTRV_SIM_PATH, "--name", "bench"}, true);
     for (int i = 0; i < 300 && !std::filesystem::exists(port); ++i) {
@@ -92,11 +94,18 @@ int main() {
             return runs({QTRVCTL_PATH, "read", "--port", port}, failed);
         },
         [&] { return runs({BARE_CORE_PATH}, failed); });
+    // A write keeps what it replaces and its own entry on the disk before it exits: beside the
+    // same write with no history, what the history's appends and syncs add.
+    const std::vector<std::string> write{QTRVCTL_PATH, "write", "--port", port, "acceleration=150"};
+    std::vector<std::string> writeNoHistory = write;
+    writeNoHistory.insert(writeNoHistory.begin() + 2, "--no-history");
+    const auto [kept, none] = sideBySide(
+        kRounds, [&] { return runs(write, failed); }, [&] { return runs(writeNoHistory, failed); });
     kill(sim, SIGTERM);
     waitpid(sim, nullptr, 0);
     std::filesystem::remove_all(folder);
     if (failed) {
-        std::printf("a run failed: qtrvctl read did not end with status 0\n");
+        std::printf("a run failed: qtrvctl read or write did not end with status 0\n");
         return 1;
     }
 
@@ -114,5 +123,13 @@ int main() {
                 wire, kWireCharacterMicroseconds);
     std::printf("  target: wire + 1.5 x bare =    %6.2f ms; qtrvctl read is %.2f of it (%s)\n",
                 target, readMedian / target, readMedian <= target ? "within" : "over");
+    const double keptMedian = percentile(kept, 0.5);
+    const double noneMedian = percentile(none, 0.5);
+    std::printf("qtrvctl write against qtrv-sim, %zu runs each, paired\n", kept.size());
+    std::printf("  history kept (synced):          median %6.2f ms (10%% %6.2f, 90%% %6.2f)\n",
+                keptMedian, percentile(kept, 0.1), percentile(kept, 0.9));
+    std::printf("  --no-history:                   median %6.2f ms (10%% %6.2f, 90%% %6.2f)\n",
+                noneMedian, percentile(none, 0.1), percentile(none, 0.9));
+    std::printf("  the history adds to each write: %6.2f ms (median)\n", keptMedian - noneMedian);
     return 0;
 }

@@ -1,10 +1,12 @@
 // Time from a click on Save to the whole save command being readable at the far end of the
 // line, next to a bare Qt button that writes the same bytes on click, and next to the time the
 // 57 bytes take on the wire. Also what the tune history's append adds to each Save: the window
-// keeping its history next to the same window with none, in the same run.
+// keeping its history next to the same window with none, in the same run, and the time until
+// the window says the save went out, which waits for the save's entry to be on the disk.
 #include "bare_port.h"
 #include "bench_stats.h"
 #include "history_file.h"
+#include "status_line.h"
 #include "window_driver.h"
 
 #include <QApplication>
@@ -29,16 +31,27 @@ double clickToFarEnd(QPushButton* button, PtyPair& line) {
     return got == kCommand ? spent : -1;
 }
 
-std::vector<double> windowSaves(bool historyKept) {
+// The click to the 57 bytes, and (into `said`) the click to the window saying the save went
+// out, which with a history waits for the save's entry to be on the disk. Each save waits for
+// the one before it to be said, as a user's does: what the next save replaces is synced by then.
+std::vector<double> windowSaves(bool historyKept, std::vector<double>* said = nullptr) {
     WindowDriver driver;
-    driver.window().tuneHistory().setKept(historyKept);
+    QTRV& window = driver.window();
+    window.tuneHistory().setKept(historyKept);
     if (!driver.connectWithReport(WindowDriver::typicalReport())) {
         std::fprintf(stderr, "the window did not connect\n");
         return {};
     }
     std::vector<double> samples;
     for (int i = 0; i < kSaves; ++i) {
-        samples.push_back(clickToFarEnd(driver.window().bSave, driver.controller()));
+        window.tStatus->setText(QString());
+        const auto clicked = Clock::now();
+        samples.push_back(clickToFarEnd(window.bSave, driver.controller()));
+        if (!QTest::qWaitFor([&] { return !window.tStatus->text().isEmpty(); }, 2000)) {
+            std::fprintf(stderr, "the window did not say the save\n");
+        } else if (said) {
+            said->push_back(microsecondsSince(clicked));
+        }
     }
     return samples;
 }
@@ -59,7 +72,8 @@ std::vector<double> bareSaves() {
     return samples;
 }
 
-// The append itself, as Save makes it once its bytes are out: one entry with its "before".
+// The append itself, as Save makes it once its bytes are out: one entry with its "before",
+// written and synced.
 std::vector<double> appends(const QString& path) {
     const TuningParameters tune{100, 95, 120, 100, 10, 50, true, false, false};
     std::vector<double> samples;
@@ -84,8 +98,11 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const auto [window, bare] = sideBySide(
         3, [] { return windowSaves(true); }, bareSaves);
+    std::vector<double> saidKept;
+    std::vector<double> saidNone;
     const auto [kept, none] = sideBySide(
-        3, [] { return windowSaves(true); }, [] { return windowSaves(false); });
+        3, [&] { return windowSaves(true, &saidKept); },
+        [&] { return windowSaves(false, &saidNone); });
     const auto failed = std::count(window.begin(), window.end(), -1.0);
     const double windowMedian = percentile(window, 0.5);
     const double bareMedian = percentile(bare, 0.5);
@@ -105,9 +122,16 @@ int main(int argc, char* argv[]) {
                 percentile(kept, 0.99));
     std::printf("  no history:        median %7.1f us   99th percentile %7.1f us\n", noneMedian,
                 percentile(none, 0.99));
-    std::printf("  added to the click: %.1f us (median; the append runs once the click's reaction "
-                "is over)\n",
+    std::printf("  added to the click: %.1f us (median; what the save replaces was synced "
+                "before, its own entry is written once the click's reaction is over; target "
+                "under 1000 us)\n",
                 keptMedian - noneMedian);
+    std::printf("click on Save -> \"Save was successful!\" said\n");
+    std::printf("  history kept:      median %7.1f us   99th percentile %7.1f us (its entry "
+                "synced first)\n",
+                percentile(saidKept, 0.5), percentile(saidKept, 0.99));
+    std::printf("  no history:        median %7.1f us   99th percentile %7.1f us\n",
+                percentile(saidNone, 0.5), percentile(saidNone, 0.99));
     const std::vector<double> appended =
         appends(data.filePath(QStringLiteral("qtrv/appends.jsonl")));
     std::printf("  the append alone:  median %7.1f us   99th percentile %7.1f us (target well "

@@ -22,9 +22,9 @@ void BackgroundRecorder::recordRead(const QString& device, int port,
     queue({{}, {}, device, port, Kind::Read, settings, std::nullopt});
 }
 
-void BackgroundRecorder::recordSave(const QString& device, int port, const TuningParameters& sent,
+bool BackgroundRecorder::recordSave(const QString& device, int port, const TuningParameters& sent,
                                     const TuningParameters& before) {
-    queue({{}, {}, device, port, Kind::Saved, sent, before});
+    return queue({{}, {}, device, port, Kind::Saved, sent, before});
 }
 
 void BackgroundRecorder::recordReadBack(const QString& device, int port,
@@ -32,9 +32,9 @@ void BackgroundRecorder::recordReadBack(const QString& device, int port,
     queue({{}, {}, device, port, Kind::ReadBack, settings, std::nullopt});
 }
 
-void BackgroundRecorder::queue(Entry entry) {
+bool BackgroundRecorder::queue(Entry entry) {
     if (!m_kept || entry.device.isEmpty()) {
-        return;
+        return false;
     }
     entry.time = QDateTime::currentDateTimeUtc();
     bool wakeLater = false;
@@ -48,6 +48,7 @@ void BackgroundRecorder::queue(Entry entry) {
     if (wakeLater) {
         QMetaObject::invokeMethod(this, &BackgroundRecorder::wake, Qt::QueuedConnection);
     }
+    return true;
 }
 
 void BackgroundRecorder::wake() {
@@ -66,12 +67,18 @@ void BackgroundRecorder::startThread() {
 }
 
 void BackgroundRecorder::flush() {
-    wake();
-    {
-        std::unique_lock lock(m_mutex);
-        m_idle.wait(lock, [this] { return m_queue.empty() && !m_writing; });
-    }
+    settle();
     sayUnsaid();
+}
+
+void BackgroundRecorder::settle() {
+    std::unique_lock lock(m_mutex);
+    if (m_queue.empty() && !m_writing) {
+        return;
+    }
+    startThread();
+    m_work.notify_one();
+    m_idle.wait(lock, [this] { return m_queue.empty() && !m_writing; });
 }
 
 void BackgroundRecorder::writeQueued() {
@@ -86,9 +93,14 @@ void BackgroundRecorder::writeQueued() {
         m_writing = true;
         lock.unlock();
         m_recorder.setPath(next.path);
+        const bool save = next.entry.kind == Kind::Saved;
         const QString said = m_recorder.record(std::move(next.entry));
         lock.lock();
         m_writing = false;
+        if (save) {
+            // Before the failure, if any: the save is said, then what the history lacks.
+            QMetaObject::invokeMethod(this, &BackgroundRecorder::saveWritten, Qt::QueuedConnection);
+        }
         if (!said.isEmpty()) {
             m_unsaid = said;
             // Said on the thread that made this object; a call that comes after the end is

@@ -34,25 +34,32 @@ class BackgroundRecorder : public QObject {
 
     // A report taken in; left out when it equals the device's newest entry.
     void recordRead(const QString& device, int port, const TuningParameters& settings);
-    // A save that went out, and what the controller held just before it.
-    void recordSave(const QString& device, int port, const TuningParameters& sent,
+    // A save that went out, and what the controller held just before it. True when it is
+    // queued: saveWritten() follows once it is on the disk (or failed to be, said by notKept()).
+    bool recordSave(const QString& device, int port, const TuningParameters& sent,
                     const TuningParameters& before);
     // The report read to check a save.
     void recordReadBack(const QString& device, int port, const TuningParameters& settings);
 
     // Returns once everything queued is written; a failure met on the way is said before.
     void flush();
+    // Returns once everything queued is on the disk, at once when it is already: what a save
+    // replaces is kept before the save leaves. A failure met on the way is said later, by
+    // notKept(), as any other.
+    void settle();
 
   signals:
     // "History not kept: <reason>.", the first time the history cannot be written.
     void notKept(const QString& message);
+    // A save's entry is on the disk, or its failure is about to be said by notKept().
+    void saveWritten();
 
   private:
     struct Queued {
         QString path;
         Entry entry;
     };
-    void queue(Entry entry);
+    bool queue(Entry entry);
     void wake();
     void startThread(); // when there is work and no thread yet; under m_mutex
     void writeQueued(); // the thread

@@ -1,5 +1,6 @@
 #include "history_file.h"
 
+#include "disk_sync.h"
 #include "history_files.h"
 
 #include <QByteArrayView>
@@ -35,7 +36,7 @@ QString keepFrom(QFile& file, qint64 start) {
             return kept.errorString();
         }
     }
-    return kept.commit() ? QString() : kept.errorString();
+    return disk_sync::Commit(kept);
 }
 
 } // namespace
@@ -140,8 +141,7 @@ QString Trim(const QString& path, int keep) {
                 return error;
             }
         }
-        QFile::remove(OlderPath(path));
-        return {};
+        return QFile::remove(OlderPath(path)) ? disk_sync::SyncFolderOf(path) : QString();
     }
     QFile older(OlderPath(path));
     if (!older.exists()) {

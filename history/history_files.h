@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -30,6 +31,10 @@ struct FileState {
     }
 };
 FileState StateOf(const QString& path);
+#ifdef Q_OS_UNIX
+// The file open as `fd`, as it is now.
+FileState StateOfOpen(int fd);
+#endif
 
 // The lock file beside the history (history.jsonl.lock), held exclusively by each append and
 // rollover for a moment, and shared by readers while they open the two files. On systems
@@ -89,17 +94,22 @@ class LockedHistory {
     FileState state() const;
     FileState olderState() const;
 
-    // Appends `line` in one write, never joined to a line a power loss cut. `written`: the file
-    // the line went to, just after it. Once the newer file holds the newest kKept lines, it
+    // Appends `line` in one write, never joined to a line a power loss cut, and returns once it
+    // is on the disk (its file's name with it, when the file is new). `written`: the file the
+    // line went to, just after it. Once the newer file holds the newest kKept lines, it
     // becomes the older file and a new one is begun. Empty on success, else why not.
     QString append(QByteArray line, FileState* written = nullptr);
 
   private:
     void open();
     void rollOverWhenFull(qint64 before, qint64 after);
+    QString sync();
 
     QString m_path;
     QString m_error;
+    // Folders whose names changed (a folder or file made in them, a rollover) and are not yet
+    // synced.
+    QStringList m_unsyncedFolders;
 #ifdef Q_OS_UNIX
     std::unique_ptr<FolderLock> m_lock;
     int m_fd = -1;

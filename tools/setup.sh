@@ -27,6 +27,7 @@ test_packages=(
     g++-mingw-w64-x86-64-posix
     weston
     chromium chromium-driver python3-selenium # the web page's browser tests
+    strace # the order of a save's writes and syncs, as the system sees it
 )
 
 case "$purpose" in

@@ -1,4 +1,6 @@
-// Settings files written: the full form of settings_core.h, replaced whole or not at all.
+// Settings files written: the full form of settings_core.h, replaced whole or not at all, and on
+// the disk before it is said to be written.
+#include "disk_sync.h"
 #include "settings_keys.h"
 
 #include <QSaveFile>
@@ -15,10 +17,10 @@ QString WriteSettingsFile(const QString& path, const TuningParameters& params) {
     }
     QSaveFile file(path);
     const QByteArray json = SettingsJson(params);
-    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size()) {
         return file.errorString();
     }
-    return {};
+    return disk_sync::Commit(file);
 }
 
 } // namespace tunes

@@ -75,16 +75,19 @@ bool QTRV::save() {
         return false;
     }
     const auto save = MakeSave(*fields);
+    // What the save replaces is kept on the disk before its bytes leave.
+    m_history->beforeSave();
     if (!save || !m_link->sendSave(save->command)) {
         tStatus->setText(link_messages::SaveNotSent() +
                          QStringLiteral(": the port did not take it."));
         return false;
     }
-    tStatus->setText(link_messages::SaveSent());
     m_unsent->noteHeld(*fields);
     m_unsent->markAll(m_form->wouldSend());
-    // The tune history, and the read-back when it is asked for.
-    m_history->saved(m_link->device(), m_link->portNumber(), save->settings);
+    // The tune history, which says the save once its entry is on the disk, and the read-back
+    // when it is asked for.
+    m_history->saved(m_link->device(), m_link->portNumber(), save->settings,
+                     link_messages::SaveSent());
     return true;
 }
 

@@ -74,6 +74,12 @@ TuneRecorder::TuneRecorder(QWidget* window, StatusLine* status, int readBackPaus
     connect(&m_recorder, &history::BackgroundRecorder::notKept, this, [this](const QString& said) {
         m_status->setText(m_status->message() + QLatin1Char(' ') + said);
     });
+    // A save is said once its entry is on the disk; a newer save's words wait for its own.
+    connect(&m_recorder, &history::BackgroundRecorder::saveWritten, this, [this] {
+        if (m_savesUnwritten > 0 && --m_savesUnwritten == 0 && !m_saidOnceWritten.isEmpty()) {
+            m_status->setText(std::exchange(m_saidOnceWritten, QString()));
+        }
+    });
     m_undo->setEnabled(false);
     m_readBack->setCheckable(true);
     m_readBack->setChecked(windowSettings().value(kReadBackKey, false).toBool());
@@ -106,9 +112,15 @@ void TuneRecorder::takenIn(const QString& device, int port, const TuningParamete
     m_held = held;
 }
 
-void TuneRecorder::saved(const QString& device, int port, const TuningParameters& sent) {
+void TuneRecorder::saved(const QString& device, int port, const TuningParameters& sent,
+                         const QString& said) {
     const TuningParameters before = m_held.value_or(sent);
-    m_recorder.recordSave(device, port, sent, before);
+    if (m_recorder.recordSave(device, port, sent, before)) {
+        ++m_savesUnwritten;
+        m_saidOnceWritten = said;
+    } else {
+        m_status->setText(said);
+    }
     m_beforeLastSave = before;
     m_held = sent;
     m_undo->setEnabled(true);
@@ -133,6 +145,7 @@ void TuneRecorder::linkDown() {
     m_beforeLastSave.reset();
     m_held.reset();
     m_undo->setEnabled(false);
+    m_saidOnceWritten.clear(); // the loss is what the status line says now
 }
 
 std::optional<TuningParameters> TuneRecorder::choose(const QString& device, const SaveFields& now,

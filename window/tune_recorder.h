@@ -30,9 +30,13 @@ class TuneRecorder : public QObject {
     // A report taken in on the link to `device` (port `port`, 0 for a path): recorded, or when a
     // read-back was awaited, its result goes to the status line.
     void takenIn(const QString& device, int port, const TuningParameters& held);
-    // A save went out: recorded with what the controller held before it; undo is offered and,
-    // when asked for, the read-back follows.
-    void saved(const QString& device, int port, const TuningParameters& sent);
+    // A save is about to go out: returns once what it replaces is on the disk (normally long
+    // since, at the report).
+    void beforeSave() { m_recorder.settle(); }
+    // A save went out: recorded with what the controller held before it, and `said` goes to the
+    // status line once that is on the disk; undo is offered and, when asked for, the read-back
+    // follows.
+    void saved(const QString& device, int port, const TuningParameters& sent, const QString& said);
     // The read request of a read-back went out (false: the port did not take it).
     void readBackSent(bool sent);
     // The link went down: no undo or read-back carries over.
@@ -66,4 +70,6 @@ class TuneRecorder : public QObject {
     std::optional<TuningParameters> m_readBackSent;   // a read-back is awaited for this save
     QTimer* m_readBackPause;
     QTimer* m_readBackAnswer;
+    int m_savesUnwritten = 0;  // saves whose entries are on their way to the disk
+    QString m_saidOnceWritten; // what the newest of them says then
 };

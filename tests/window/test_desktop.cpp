@@ -79,7 +79,7 @@ void TestDesktop::enterPressesTheFocusedButton() {
     QTest::keyClick(w->windowHandle(), Qt::Key(key),
                     key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     QCOMPARE(clicks.count(), 1);
-    QCOMPARE(w->tStatus->text(), status);
+    QTRY_COMPARE(w->tStatus->text(), status);       // a save is said once the history holds it
     QCOMPARE(QApplication::focusWidget(), pressed); // and focus stays, the order untouched
 }
 

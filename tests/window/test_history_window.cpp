@@ -177,11 +177,11 @@ void TestHistoryWindow::readBack() {
     w->aReadBack->setChecked(true);
     w->tAccel->selectAll();
     QTest::keyClicks(w->tAccel, "150");
+    QElapsedTimer sinceSave;
+    sinceSave.start();
     QTest::mouseClick(w->bSave, Qt::LeftButton);
-    QCOMPARE(w->tStatus->text(), QStringLiteral("Save was successful!"));
+    QTRY_COMPARE(w->tStatus->text(), QStringLiteral("Save was successful!"));
     if (!simulator) {
-        QElapsedTimer sinceSave;
-        sinceSave.start();
         QCOMPARE(d->controller().read(2000, 57).size(), 57);
         // The read request follows after the pause, not before.
         QCOMPARE(d->controller().read(3000, 2), QByteArray("R\r"));

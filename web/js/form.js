@@ -339,13 +339,16 @@ export class TuningForm {
       return false;
     }
     const save = this.core.makeSave(this.core.saveFields(texts, this.parameters));
+    // What the save replaces is committed to the disk before its bytes leave.
+    await this.history.settled();
     if (save === null || !(await this.conversation.sendSave(save.command))) {
       this.setStatus('Save did not go out: the port did not take it.');
       return false;
     }
-    this.setStatus('Save was successful!');
     this.noteSaved();
-    this.recordSaved(save.settings);
+    // Said once its own entry is committed.
+    const said = await this.recordSaved(save.settings);
+    this.setStatus(said ? `Save was successful! ${said}` : 'Save was successful!');
     return true;
   }
 
@@ -549,12 +552,14 @@ export class TuningForm {
     this.held = held;
   }
 
+  // Resolves, once the entry is committed, to what the history has to say ('' when kept).
   recordSaved(sent) {
     const before = this.held ?? sent;
-    this.say(this.history.recordSave(this.device, 0, sent, before));
+    const said = this.history.recordSave(this.device, 0, sent, before);
     this.beforeLastSave = before;
     this.held = sent;
     byId('aUndoSave').disabled = false;
+    return said;
   }
 
   undoLastSave() {

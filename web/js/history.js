@@ -68,7 +68,8 @@ export class TuneHistory {
 
   async append(lines) {
     const db = await this.database();
-    const store = db.transaction(kStore, 'readwrite').objectStore(kStore);
+    // 'strict': complete only once the entries are on the disk, as the desktop's history syncs.
+    const store = db.transaction(kStore, 'readwrite', { durability: 'strict' }).objectStore(kStore);
     for (const line of lines) {
       store.add(line);
     }
@@ -96,6 +97,11 @@ export class TuneHistory {
       this.said = true;
       return `History not kept: ${String((error && error.message) || error).replace(/\.$/, '')}.`;
     }
+  }
+
+  // Resolves once every record asked for so far is on the disk (or failed, said by its own).
+  settled() {
+    return this.queue;
   }
 
   // `work` after the records before it.

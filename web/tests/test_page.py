@@ -366,6 +366,54 @@ class PageTest(unittest.TestCase):
         kinds = [json.loads(line)['kind'] for line in self.history()]
         self.assertEqual(kinds, ['read from QTRV', 'saved', 'saved'])
 
+    # What the page does, in order: each history transaction's durability and the kinds it
+    # added, when it completes; each write to the line; each status line change.
+    ORDER_PROBE = """
+        const order = window.saveOrder = [];
+        const transaction = IDBDatabase.prototype.transaction;
+        IDBDatabase.prototype.transaction = function (stores, mode, options) {
+          const t = transaction.call(this, stores, mode, options);
+          if (mode === 'readwrite') {
+            t.addedKinds = [];
+            t.addEventListener('complete', () => order.push(
+              `committed ${options && options.durability} ${t.addedKinds.join(',')}`));
+          }
+          return t;
+        };
+        const add = IDBObjectStore.prototype.add;
+        IDBObjectStore.prototype.add = function (value, key) {
+          const kind = /"kind":"([^"]*)"/.exec(String(value));
+          if (kind && this.transaction.addedKinds) this.transaction.addedKinds.push(kind[1]);
+          return add.call(this, value, key);
+        };
+        const fetchBefore = window.fetch;
+        window.fetch = function (url, init) {
+          if (String(url).endsWith('/serial/write') && init && init.body) {
+            order.push(`line ${new TextDecoder().decode(init.body).slice(0, 8)}`);
+          }
+          return fetchBefore.call(this, url, init);
+        };
+        const status = document.getElementById('tStatus');
+        new MutationObserver(() => order.push(`said ${status.textContent}`))
+          .observe(status, { childList: true, characterData: true, subtree: true });
+    """
+
+    def test_a_save_leaves_once_what_it_replaces_is_committed(self):
+        self.driver.execute_script(self.ORDER_PROBE)
+        self.connect()
+        self.wait_status(REPORT)
+        self.type_into('tAccel', '150')  # at once: the report's entry may still be on its way
+        self.el('bSave').click()
+        self.wait_status('Save was successful!')
+        order = self.driver.execute_script('return window.saveOrder')
+        place = {event: order.index(event) for event in order}
+        read = place.get('committed strict read from QTRV')
+        line = place.get('line S,00150')
+        saved = place.get('committed strict saved')
+        said = place.get('said Save was successful!')
+        self.assertTrue(None not in (read, line, saved, said) and read < line < saved < said,
+                        order)
+
     def test_disconnect_asks_before_unsent_changes_are_dropped(self):
         sim = self.connect()
         self.wait_status(REPORT)

@@ -44,9 +44,17 @@ bool WindowDriver::connectWithReport(const QByteArray& report) {
 
 QByteArray WindowDriver::save() {
     click(m_window->bSave);
-    // The window hands a save to the system inside the click: once it says the save went out,
-    // wait for its 57 bytes; otherwise whatever it wrote is at the far end already.
-    const bool sent = m_window->tStatus->text() == QLatin1String("Save was successful!");
+    // The window hands a save to the system inside the click, and says so once the history holds
+    // it: then wait for its 57 bytes; otherwise whatever it wrote is at the far end already.
+    const auto said = [this] { return m_window->tStatus->text(); };
+    const bool sent = QTest::qWaitFor(
+                          [&] {
+                              return said() == QLatin1String("Save was successful!") ||
+                                     said().startsWith(QLatin1String("Save not sent")) ||
+                                     said().startsWith(QLatin1String("Save did not go out"));
+                          },
+                          kPatience) &&
+                      said() == QLatin1String("Save was successful!");
     return m_controller->read(sent ? kPatience : 0, sent ? 57 : 0);
 }
 
