@@ -46,7 +46,8 @@ class ControllerConversation : public QObject {
     void reportReceived(const QByteArray& line, const TuningParameters& report);
     // A whole line that is not a report; empty for a line that outgrew the receive buffer.
     void unreadableReceived(const QByteArray& line);
-    // The link went down; the port is closed.
+    // The link went down; the port is closed. Told after every report read before the loss and
+    // once the unfinished line is forgotten: the window and qtrvctl both hear the loss here.
     void linkLost();
 
   private:

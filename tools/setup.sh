@@ -4,7 +4,9 @@
 #   tools/setup.sh package   ... and building and checking the Debian package (tools/package.sh)
 #   tools/setup.sh test      ... and every test, sanitizer, fuzz and cross build (tools/test.sh)
 # With no purpose it installs everything (test). Quick when everything is there already.
-# Runs apt-get as root, or through sudo.
+# Runs apt-get as root, or through sudo; when another apt-get (unattended upgrades on a freshly
+# booted machine) holds the package lock, it says so and waits for it up to 10 minutes
+# (QTRV_APT_LOCK_WAIT seconds).
 set -euo pipefail
 purpose=${1:-test}
 

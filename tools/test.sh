@@ -78,10 +78,16 @@ suite() {
     fi
 }
 
-# clang-format over every C++ file, and the rooms' arrows held to docs/architecture.md.
+# clang-format over every C++ file, and the rooms' arrows and libraries held to
+# docs/architecture.md by a check whose own test shows it fails for each kind of crossing.
 code_style() {
+    local log
     git -C "$root" ls-files -z '*.cpp' '*.h' | (cd "$root" && xargs -0 clang-format --dry-run --Werror) &&
-        echo "clang-format: clean" && python3 "$root/tools/check_architecture.py" "$root"
+        echo "clang-format: clean" || return 1
+    log=$(python3 "$root/tests/tools/test_check_architecture.py" 2>&1) ||
+        { echo "$log"; echo "the architecture check's own test failed"; return 1; }
+    echo "the architecture check's own test: ${log##*$'\n'}"
+    python3 "$root/tools/check_architecture.py" "$root"
 }
 
 sanitizer_env=(

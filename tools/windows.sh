@@ -11,7 +11,7 @@
 # The last two lines it prints are the zip's path and the setup's.
 # Runs as root (or through sudo for apt-get). The parts of Qt base the programs use are
 # cross-built from Debian's own source package into /var/cache/qtrv the first time (the
-# README's "Windows" says how long that takes).
+# docs/windows.md says how long that takes).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 what=${1:-all}

@@ -17,6 +17,9 @@ ControllerLink::ControllerLink(PortCatalogue catalogue, StatusLine* status, QObj
         [this](const QByteArray&, const TuningParameters& report) { emit reportReceived(report); });
     connect(m_conversation, &ControllerConversation::unreadableReceived, this,
             &ControllerLink::unreadableReceived);
+    // A lost link as the conversation hears it: after it has read what came before the loss and
+    // forgotten the unfinished report, so that every report that arrived is handed on first.
+    connect(m_conversation, &ControllerConversation::linkLost, this, &ControllerLink::linkLost);
 }
 
 bool ControllerLink::open(const QString& typed) {

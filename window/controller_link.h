@@ -11,8 +11,8 @@ class WireLog;
 
 // The window's link to the controller: the port (MSComm1) and the conversation held over it.
 // It opens the port the user typed, asks for reports and sends saves, and hands on each report
-// parsed, each answer that is not one, and the link's loss. It shows nothing itself but the
-// reason a port did not open.
+// parsed, each answer that is not one, and the link's loss, all as the conversation heard them. It
+// shows nothing itself but the reason a port did not open.
 class ControllerLink : public QObject {
     Q_OBJECT
   public:
@@ -43,6 +43,9 @@ class ControllerLink : public QObject {
   signals:
     void reportReceived(const TuningParameters& report);
     void unreadableReceived();
+    // The link went down; the port is closed and the conversation has forgotten the unfinished
+    // report.
+    void linkLost();
     // The wire log cannot be written any more; delivered after the reaction that was writing.
     void wireLogStopped(const QString& reason);
 

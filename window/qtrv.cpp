@@ -47,8 +47,10 @@ void QTRV::createParts(PortCatalogue catalogue) {
 }
 
 void QTRV::wireParts() {
-    // The link: the conversation, made with the link, hears the port first.
-    connect(MSComm1, &SerialLink::onComm, this, &QTRV::MSComm1_OnComm);
+    // The link, as the conversation hears the port: it reads each arrival and hands on every
+    // whole report first, and tells of a loss only once it has forgotten the unfinished report,
+    // so the window never shows a lost link and then a report or a half report from it.
+    connect(m_link, &ControllerLink::linkLost, this, &QTRV::MSComm1_OnComm);
     connect(m_link, &ControllerLink::reportReceived, this, &QTRV::HandleInput);
     connect(m_link, &ControllerLink::unreadableReceived, this, [this] {
         tStatus->setText(link_messages::Unreadable() + QStringLiteral("; nothing was changed."));
@@ -174,13 +176,11 @@ void QTRV::showLook(LinkLook look) {
 }
 
 void QTRV::MSComm1_OnComm() {
-    // A Receive was read by the conversation, which handed on each whole line.
-    if (MSComm1->commEvent() == SerialLink::CommEvent::LinkLost) {
-        // The port is closed already; show it, once.
-        showLinkDown();
-        tStatus->setText(link_messages::LinkLost() + QStringLiteral(", then Connect."));
-        m_ports->heldDeviceLost();
-    }
+    // Only the link's loss reaches the window: a Receive was read by the conversation, which
+    // handed on each whole line. The port is closed already; show it, once.
+    showLinkDown();
+    tStatus->setText(link_messages::LinkLost() + QStringLiteral(", then Connect."));
+    m_ports->heldDeviceLost();
 }
 
 void QTRV::HandleInput(const TuningParameters& report) {

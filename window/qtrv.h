@@ -36,7 +36,8 @@ struct SettingsPatch;
 //   PortChooser     the port box's list, kept current, and the first plug-in (port_chooser.h)
 //   TuneRecorder    the tune history: recording, the dialog, undo, read-back (tune_recorder.h)
 //   SettingsFiles   loading and saving settings files (settings_files.h)
-// qtrv.cpp holds the reactions and the wiring, qtrv_layout.cpp the controls and their places.
+// qtrv.cpp holds the wiring and the link's reactions, qtrv_editing.cpp the editing, saving and
+// context-menu reactions, qtrv_layout.cpp the controls and their places.
 class QTRV : public QWidget {
     Q_OBJECT
   public:
