@@ -80,7 +80,7 @@ bool QTRV::save() {
                          QStringLiteral(": the port did not take it."));
         return false;
     }
-    tStatus->setText(link_messages::SaveSent());
+    tStatus->setText(link_messages::SaveSent() + m_unsent->ridingCheck(*fields));
     m_unsent->noteHeld(*fields);
     m_unsent->markAll(m_form->wouldSend());
     // The tune history, and the read-back when it is asked for.

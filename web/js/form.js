@@ -343,7 +343,9 @@ export class TuningForm {
       this.setStatus('Save did not go out: the port did not take it.');
       return false;
     }
-    this.setStatus('Save was successful!');
+    // A change to check before riding, compared with what the controller held, is said after.
+    const check = this.held ? this.core.ridingCheckSentence(this.held, save.settings) : '';
+    this.setStatus(check === '' ? 'Save was successful!' : `Save was successful! ${check}`);
     this.noteSaved();
     this.recordSaved(save.settings);
     return true;
@@ -382,6 +384,24 @@ export class TuningForm {
     }
   }
 
+  // A switch button whose change is unsent is named with it ("TPS Reverse, changed from Normal,
+  // not saved"); one whose change is to be checked before riding shows a warning sign before its
+  // caption (class "check") and says so on hover.
+  markSwitch(button, index, heldField, nowField) {
+    const on = (field) => field === this.core.saveSwitchField(true);
+    const unsent = heldField !== undefined && nowField !== heldField;
+    const check = unsent && this.core.needsRidingCheck(index, on(heldField), on(nowField));
+    const was = unsent ? this.core.switchWord(index, on(heldField)) : '';
+    button.classList.toggle('check', check);
+    if (unsent) {
+      button.setAttribute('aria-label', `${this.core.settingCaption(index)} ${
+        this.core.switchWord(index, on(nowField))}, changed from ${was}, not saved`);
+    } else {
+      button.removeAttribute('aria-label');
+    }
+    button.title = check ? `Changed from ${was}, not saved: check it before riding.` : '';
+  }
+
   markedControls() {
     return [...this.boxes.map((p) => p.box), this.bTPS, this.bEbrk, this.bCalG];
   }
@@ -390,11 +410,19 @@ export class TuningForm {
     const now = this.fieldsSaveWouldSend();
     this.markedControls().forEach((control, i) => this.mark(control,
       this.controllerFields !== null && now[i] !== this.controllerFields[i]));
+    this.showSwitchMarks(now);
+  }
+
+  showSwitchMarks(now) {
+    const held = this.controllerFields ?? [];
+    this.markSwitch(this.bTPS, kTps, held[kTps], now[kTps]);
+    this.markSwitch(this.bEbrk, kEbrake, held[kEbrake], now[kEbrake]);
   }
 
   noteControllerValues() {
     this.controllerFields = this.fieldsFor(this.parameters);
     this.markedControls().forEach((control) => this.mark(control, false));
+    this.showSwitchMarks(this.controllerFields);
   }
 
   // Right after a save went out: its nine fields are what Save would send now (the command was

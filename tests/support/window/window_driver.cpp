@@ -46,7 +46,8 @@ QByteArray WindowDriver::save() {
     click(m_window->bSave);
     // The window hands a save to the system inside the click: once it says the save went out,
     // wait for its 57 bytes; otherwise whatever it wrote is at the far end already.
-    const bool sent = m_window->tStatus->text() == QLatin1String("Save was successful!");
+    const bool sent =
+        m_window->tStatus->message().startsWith(QLatin1String("Save was successful!"));
     return m_controller->read(sent ? kPatience : 0, sent ? 57 : 0);
 }
 
