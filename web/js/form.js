@@ -652,7 +652,11 @@ export class TuningForm {
         const differs = this.differencesFromWindow(entry.settings, now);
         const option = document.createElement('option');
         option.value = String(i);
-        option.textContent = [entry.time.replace('T', ' ').replace('Z', ''), entry.kind,
+        // What happened: "saved", with what the save changed that was to be checked before riding.
+        const check = entry.kind === 'saved' && entry.before
+          ? this.core.ridingCheckSentence(entry.before, entry.settings) : '';
+        const what = check === '' ? entry.kind : `${entry.kind}; ${check}`;
+        option.textContent = [entry.time.replace('T', ' ').replace('Z', ''), what,
           ...(all.checked ? [entry.device] : []), differs || 'same as the window'].join('  ');
         option.title = differs;
         list.append(option);

@@ -410,8 +410,9 @@ class PageTest(unittest.TestCase):
         self.wait_for(lambda: question.get_attribute('open') is not None, 'the question again')
         question.find_element(By.CSS_SELECTOR, 'button[value=save]').click()
         self.wait_status('Disconnected.')
-        self.assertTrue(sim.received().endswith(
-            b'S,00100,00090,00100,00100,00000,00033,00000,00000,00000,\r'))
+        # The simulator writes its wire log a moment after it reads the bytes.
+        self.wait_for(lambda: sim.received().endswith(
+            b'S,00100,00090,00100,00100,00000,00033,00000,00000,00000,\r'), 'the save at the simulator')
 
     def test_the_history_exports_and_imports_json_lines(self):
         self.connect()
