@@ -1,9 +1,12 @@
 // qtrvctl diff: two tunes compared key by key. A source is a settings file, "-", a history
-// reference or "controller", read now over the port.
+// reference or "controller", read now over the port. A change from A to B of the throttle's
+// direction, or one that turns the e-brake cut off, is marked "(check before riding)".
 #include "command_line.h"
 #include "commands.h"
 #include "console.h"
+#include "riding_checks.h"
 #include "settings_source.h"
+#include "tune_settings.h"
 
 namespace {
 
@@ -11,6 +14,17 @@ const QString kController = QStringLiteral("controller");
 
 constexpr int kEqual = 0;
 constexpr int kDiffer = 1;
+
+// After a line whose change from A to B is to be checked before riding: the throttle's
+// direction, or the e-brake cut turned off.
+const QString kRidingCheckMark = QStringLiteral("  (check before riding)");
+
+bool needsRidingCheck(const tunes::SettingsPatch& a, const tunes::SettingsPatch& b, int index) {
+    const auto at = static_cast<std::size_t>(index);
+    const bool TuningParameters::*flag = kSettings[at].flag;
+    return flag && a.given.test(at) && b.given.test(at) &&
+           NeedsRidingCheck(index, a.values.*flag, b.values.*flag);
+}
 
 QString valueText(const tunes::SettingsPatch& patch, int index) {
     return patch.given.test(static_cast<std::size_t>(index))
@@ -70,7 +84,11 @@ int RunDiff(const QStringList& arguments) {
         const QString a = valueText(*tunes[0], i);
         const QString b = valueText(*tunes[1], i);
         if (a != b) {
-            lines += QStringLiteral("%1 %2 %3\n").arg(tunes::SettingsKeys().at(i), a, b).toUtf8();
+            const QString mark =
+                needsRidingCheck(*tunes[0], *tunes[1], i) ? kRidingCheckMark : QString();
+            lines += QStringLiteral("%1 %2 %3%4\n")
+                         .arg(tunes::SettingsKeys().at(i), a, b, mark)
+                         .toUtf8();
         }
     }
     if (const ExitStatus printed = console::printData(lines); printed != kDone) {

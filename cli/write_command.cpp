@@ -5,6 +5,7 @@
 #include "console.h"
 #include "controller_session.h"
 #include "link_messages.h"
+#include "riding_checks.h"
 #include "save_fields.h"
 #include "settings_file.h"
 #include "settings_source.h"
@@ -115,8 +116,10 @@ int RunWrite(const QStringList& arguments) {
         }
     }
     session.close(); // what was written reaches the line first
-    console::say(parser.isSet(options.verify)
-                     ? link_messages::SaveSent() + QStringLiteral(" QTRV holds the values sent.")
-                     : link_messages::SaveSent());
+    const std::string check = RidingCheckSentence(answer.settings, save->settings);
+    console::say((parser.isSet(options.verify)
+                      ? link_messages::SaveSent() + QStringLiteral(" QTRV holds the values sent.")
+                      : link_messages::SaveSent()) +
+                 (check.empty() ? QString() : QLatin1Char(' ') + QString::fromStdString(check)));
     return kDone;
 }

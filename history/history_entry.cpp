@@ -14,13 +14,16 @@ QString TimeText(const QDateTime& time) {
 }
 
 LineEntry ToLineEntry(const Entry& entry) {
-    return {entry.time.toMSecsSinceEpoch(),
-            entry.program.toStdString(),
-            entry.device.toStdString(),
-            entry.port,
-            entry.kind,
-            entry.settings,
-            entry.before};
+    LineEntry line{entry.time.toMSecsSinceEpoch(),
+                   entry.program.toStdString(),
+                   entry.device.toStdString(),
+                   entry.port,
+                   entry.kind,
+                   entry.settings,
+                   entry.before,
+                   {}};
+    line.ridingChecks = SaveRidingChecks(line);
+    return line;
 }
 
 Entry FromLineEntry(const LineEntry& entry) {

@@ -34,7 +34,8 @@ QString TimeText(const QDateTime& time);
 // {"before":{nine keys},"device":...,"format":"qtrv-history","kind":"saved","port":3,
 //  "program":...,"settings":{nine keys},"time":...}
 QByteArray EntryLine(const Entry& entry);
-// The same entry in the plain form, and back.
+// The same entry in the plain form (a save's ridingChecks worked out from what it changed), and
+// back.
 LineEntry ToLineEntry(const Entry& entry);
 Entry FromLineEntry(const LineEntry& entry);
 // The same as a JSON object.

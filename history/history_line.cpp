@@ -1,6 +1,7 @@
 // The history's line format in plain C++, on nlohmann's JSON parser (no exceptions).
 #include "history_line.h"
 
+#include "riding_checks.h"
 #include "settings_core.h"
 
 #define JSON_NOEXCEPTION
@@ -111,6 +112,34 @@ std::optional<TuningParameters> settingsFrom(const Json& value) {
     return settings;
 }
 
+// The switches' keys as a JSON list, in the record's order.
+std::string checksList(const std::vector<int>& checks) {
+    std::string out = "[";
+    for (const int index : checks) {
+        out += (out.size() > 1 ? "," : "") + jsonString(tunes::keys::kKeys[index].key);
+    }
+    return out + ']';
+}
+
+// A list of texts; the switches' keys among them as indexes, other texts passed over.
+std::optional<std::vector<int>> checksFrom(const Json& value) {
+    if (!value.is_array()) {
+        return std::nullopt;
+    }
+    std::vector<int> checks;
+    for (const Json& item : value) {
+        if (!item.is_string()) {
+            return std::nullopt;
+        }
+        for (int i = kPercentCount; i < tunes::kSettingsCount; ++i) {
+            if (item.get_ref<const std::string&>() == tunes::keys::kKeys[i].key) {
+                checks.push_back(i);
+            }
+        }
+    }
+    return checks;
+}
+
 // A JSON number as the port: a whole number that fits an int, else 0.
 int portFrom(const Json& value) {
     const double port = value.get<double>();
@@ -127,10 +156,23 @@ std::string_view KindWords(Kind kind) {
     return kKindNames[static_cast<std::size_t>(kind)];
 }
 
+std::vector<int> SaveRidingChecks(const LineEntry& entry) {
+    std::vector<int> checks;
+    if (entry.kind == Kind::Saved && entry.before) {
+        for (const RidingCheck& check : RidingChecks(*entry.before, entry.settings)) {
+            checks.push_back(check.index);
+        }
+    }
+    return checks;
+}
+
 std::string EntryLineText(const LineEntry& entry) {
     std::string line = "{";
     if (entry.before) {
         line += "\"before\":" + settingsObject(*entry.before) + ',';
+    }
+    if (!entry.ridingChecks.empty()) {
+        line += "\"check_before_riding\":" + checksList(entry.ridingChecks) + ',';
     }
     line += "\"device\":" + jsonString(entry.device) + ",\"format\":" + jsonString(kFormat) +
             ",\"kind\":" + jsonString(KindWords(entry.kind)) +
@@ -184,6 +226,13 @@ std::optional<LineEntry> ParseEntryLine(std::string_view line) {
         if (!entry.before) {
             return std::nullopt;
         }
+    }
+    if (const Json* checks = field("check_before_riding")) {
+        const auto read = checksFrom(*checks);
+        if (!read) {
+            return std::nullopt;
+        }
+        entry.ridingChecks = *read;
     }
     return entry;
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace history {
 
@@ -26,6 +27,9 @@ struct LineEntry {
     Kind kind = Kind::Read;
     TuningParameters settings;
     std::optional<TuningParameters> before; // a save: what the controller held just before it
+    // A save: the switches it changed in a way to check before riding (RidingChecks), by their
+    // indexes in the record's order; empty for other entries and in lines written before it.
+    std::vector<int> ridingChecks;
 };
 
 // What happened, as the window and qtrvctl say it: "read from QTRV", "saved", "read back".
@@ -36,13 +40,20 @@ std::string TimeTextUtc(std::int64_t timeMs);
 // zone is taken as UTC) as milliseconds since 1970 in UTC; empty when it is none.
 std::optional<std::int64_t> ReadTimeText(std::string_view text);
 
+// The switches a save entry changed from `before` to `settings` in a way to check before
+// riding, as its `ridingChecks`; empty for an entry that is no save or has no `before`.
+std::vector<int> SaveRidingChecks(const LineEntry& entry);
+
 // The entry as one line of JSON, line end included, the keys in alphabetical order:
-// {"before":{nine keys},"device":...,"format":"qtrv-history","kind":"saved","port":3,
-//  "program":...,"settings":{nine keys},"time":...}
+// {"before":{nine keys},"check_before_riding":["tps_reverse"],"device":...,
+//  "format":"qtrv-history","kind":"saved","port":3,"program":...,"settings":{nine keys},
+//  "time":...}; "before" and "check_before_riding" only where the entry has them.
 std::string EntryLineText(const LineEntry& entry);
 // One line (its end may be there or not). Empty when the line is damaged or not an entry:
 // every field must be there with its type, and the settings whole (all nine keys, finite
-// numbers, true or false), as the controller reported them.
+// numbers, true or false), as the controller reported them. "check_before_riding" may be
+// missing (older lines); where it is there it is a list of texts, of which the keys of
+// switches are taken and any other text is passed over.
 std::optional<LineEntry> ParseEntryLine(std::string_view line);
 
 } // namespace history

@@ -1,10 +1,11 @@
 // The web page's way into the C++ rules: the very protocol, settings-file and history-line code
 // of the desktop programs, compiled to WebAssembly and named for JavaScript (embind). Nothing
 // here decides anything of its own; each function hands on to the shared code.
+#include "bindings_values.h"
 #include "box_texts.h"
 #include "controller_messages.h"
 #include "conversation_rules.h"
-#include "history_line.h"
+#include "riding_checks.h"
 #include "save_fields.h"
 #include "save_limits.h"
 #include "settings_core.h"
@@ -18,11 +19,6 @@
 
 using emscripten::val;
 
-namespace {
-
-// Settings travel as objects under the settings files' keys:
-// {acceleration, deceleration, turning, max_output, min_output, lfb_threshold, tps_reverse,
-//  ebrake_cut_off, calibrate_g}.
 val settingsObject(const TuningParameters& settings) {
     val object = val::object();
     for (int i = 0; i < tunes::kSettingsCount; ++i) {
@@ -49,6 +45,8 @@ TuningParameters settingsFrom(const val& object) {
     }
     return settings;
 }
+
+namespace {
 
 BoxTexts boxTextsFrom(const val& texts) {
     BoxTexts boxes;
@@ -211,45 +209,10 @@ std::string settingValueText(const val& settings, int index) {
     return tunes::SettingValueText(settingsFrom(settings), index);
 }
 
-// History entries: {timeMs, program, device, port, kind ("read from QTRV", "saved",
-// "read back"), settings, before (a save only)}.
-std::string entryLine(const val& entry) {
-    history::LineEntry line;
-    line.timeMs = static_cast<std::int64_t>(entry["timeMs"].as<double>());
-    line.program = entry["program"].as<std::string>();
-    line.device = entry["device"].as<std::string>();
-    line.port = entry["port"].as<int>();
-    const std::string kind = entry["kind"].as<std::string>();
-    for (const history::Kind k :
-         {history::Kind::Read, history::Kind::Saved, history::Kind::ReadBack}) {
-        if (history::KindWords(k) == kind) {
-            line.kind = k;
-        }
-    }
-    line.settings = settingsFrom(entry["settings"]);
-    if (const val before = entry["before"]; !before.isUndefined() && !before.isNull()) {
-        line.before = settingsFrom(before);
-    }
-    return history::EntryLineText(line);
-}
-
-val parseEntryLine(const std::string& text) {
-    const auto line = history::ParseEntryLine(text);
-    if (!line) {
-        return val::null();
-    }
-    val entry = val::object();
-    entry.set("timeMs", static_cast<double>(line->timeMs));
-    entry.set("time", history::TimeTextUtc(line->timeMs));
-    entry.set("program", line->program);
-    entry.set("device", line->device);
-    entry.set("port", line->port);
-    entry.set("kind", std::string(history::KindWords(line->kind)));
-    entry.set("settings", settingsObject(line->settings));
-    if (line->before) {
-        entry.set("before", settingsObject(*line->before));
-    }
-    return entry;
+// What a save of `sent` changes from `held` that is to be checked before riding, as the sentence
+// said after "Save was successful!"; empty when nothing.
+std::string ridingCheckSentence(const val& held, const val& sent) {
+    return RidingCheckSentence(settingsFrom(held), settingsFrom(sent));
 }
 
 } // namespace
@@ -282,7 +245,7 @@ EMSCRIPTEN_BINDINGS(qtrv) {
     function("parseSettings", &parseSettings);
     function("settingsFileText", &settingsFileText);
     function("settingValueText", &settingValueText);
-    function("entryLine", &entryLine);
-    function("parseEntryLine", &parseEntryLine);
+    function("needsRidingCheck", &NeedsRidingCheck);
+    function("ridingCheckSentence", &ridingCheckSentence);
     constant("kMaxSettingsFileBytes", static_cast<int>(tunes::kMaxFileBytes));
 }

@@ -1,5 +1,7 @@
 #include "history_dialog.h"
 
+#include "riding_checks.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -11,6 +13,15 @@
 namespace {
 
 enum Column { kTime, kWhat, kDevice, kDiffers, kColumns };
+
+// What happened: "saved", with what the save changed that was to be checked before riding.
+QString whatHappened(const history::Entry& entry) {
+    const QString kind = history::KindText(entry.kind);
+    const std::string check = entry.kind == history::Kind::Saved && entry.before
+                                  ? RidingCheckSentence(*entry.before, entry.settings)
+                                  : std::string();
+    return check.empty() ? kind : kind + QStringLiteral("; ") + QString::fromStdString(check);
+}
 
 } // namespace
 
@@ -85,9 +96,9 @@ void HistoryDialog::fill() {
         }
         const QString differs = m_differences(entry.settings);
         auto* item = new QTreeWidgetItem(
-            m_list, {entry.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")),
-                     history::KindText(entry.kind), entry.device,
-                     differs.isEmpty() ? QStringLiteral("same as the window") : differs});
+            m_list,
+            {entry.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")), whatHappened(entry),
+             entry.device, differs.isEmpty() ? QStringLiteral("same as the window") : differs});
         item->setData(kTime, Qt::UserRole, static_cast<int>(i));
         item->setToolTip(kDiffers, differs);
     }

@@ -82,12 +82,14 @@ bool QTRV::save() {
                          QStringLiteral(": the port did not take it."));
         return false;
     }
+    // A switch change to check before riding is said with the save, compared with what the
+    // controller held before it.
+    const QString said = link_messages::SaveSent() + m_unsent->ridingCheck(*fields);
     m_unsent->noteHeld(*fields);
     m_unsent->markAll(m_form->wouldSend());
     // The tune history, which says the save once its entry is on the disk, and the read-back
     // when it is asked for.
-    m_history->saved(m_link->device(), m_link->portNumber(), save->settings,
-                     link_messages::SaveSent());
+    m_history->saved(m_link->device(), m_link->portNumber(), save->settings, said);
     return true;
 }
 

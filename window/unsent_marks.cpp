@@ -1,11 +1,13 @@
 #include "unsent_marks.h"
 
+#include "riding_checks.h"
 #include "settings_file.h"
 #include "tune_settings.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
+#include <QStyle>
 #include <QWidget>
 
 namespace {
@@ -21,6 +23,35 @@ void setMark(QWidget* control, bool unsent) {
     font.setItalic(unsent);
     control->setFont(font);
     control->setAccessibleDescription(unsent ? kUnsentDescription : QString());
+}
+
+bool switchSet(const std::optional<std::string>& field) {
+    return field == SaveSwitchField(true);
+}
+
+// A switch button's name while its change is unsent ("TPS Reverse, changed from Normal, not
+// saved"), and the warning sign beside its caption while that change is one to check before
+// riding; both gone when the button shows what the controller holds.
+void markSwitch(QWidget* control, int setting, const std::optional<bool>& held, bool now) {
+    auto* button = qobject_cast<QAbstractButton*>(control);
+    const bool unsent = held && *held != now;
+    const bool check = unsent && NeedsRidingCheck(setting, *held, now);
+    const QString name = unsent ? QStringLiteral("%1 %2, changed from %3, not saved")
+                                      .arg(tunes::SettingCaption(setting),
+                                           QString::fromLatin1(SwitchWord(setting, now)),
+                                           QString::fromLatin1(SwitchWord(setting, *held)))
+                                : QString();
+    if (button->accessibleName() != name) {
+        button->setAccessibleName(name);
+    }
+    if (check != !button->icon().isNull()) {
+        button->setIcon(check ? button->style()->standardIcon(QStyle::SP_MessageBoxWarning)
+                              : QIcon());
+        button->setToolTip(check ? QStringLiteral("Changed from %1, not saved: check it before "
+                                                  "riding.")
+                                       .arg(QString::fromLatin1(SwitchWord(setting, *held)))
+                                 : QString());
+    }
 }
 
 // A field as the user reads it: a percentage's whole number, a switch's word.
@@ -39,14 +70,32 @@ UnsentMarks::UnsentMarks(const std::array<QWidget*, 9>& controls, QWidget* windo
 
 void UnsentMarks::noteHeld(const SaveFields& held) {
     m_held = held;
-    for (QWidget* control : m_controls) {
-        setMark(control, false);
+    for (int i = 0; i < kSettingsCount; ++i) {
+        mark(i, held[static_cast<std::size_t>(i)]);
     }
 }
 
 void UnsentMarks::mark(int setting, const std::optional<std::string>& now) {
     const auto at = static_cast<std::size_t>(setting);
     setMark(m_controls[at], m_held && now != (*m_held)[at]);
+    // The two switches whose buttons show their state: TPS and Ebrake Cut.
+    if (setting == 6 || setting == 7) {
+        markSwitch(m_controls[at], setting,
+                   m_held ? std::optional<bool>(switchSet((*m_held)[at])) : std::nullopt,
+                   switchSet(now));
+    }
+}
+
+QString UnsentMarks::ridingCheck(const SaveFields& sending) const {
+    std::vector<RidingCheck> checks;
+    for (int i = kPercentCount; m_held && i < kSettingsCount; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (NeedsRidingCheck(i, switchSet((*m_held)[at]), switchSet(sending[at]))) {
+            checks.push_back({i, switchSet((*m_held)[at]), switchSet(sending[at])});
+        }
+    }
+    const std::string sentence = RidingCheckSentence(checks);
+    return sentence.empty() ? QString() : QLatin1Char(' ') + QString::fromStdString(sentence);
 }
 
 void UnsentMarks::markAll(const SaveFields& now) {

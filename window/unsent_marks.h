@@ -14,7 +14,9 @@ class QWidget;
 // Settings the window shows but the controller does not hold: each such control is marked (in
 // italics, and "changed, not saved" for screen readers), and before a way out would drop them
 // the user is asked whether to save. What the controller holds is known as the save fields of
-// its latest report or of the latest save that went out.
+// its latest report or of the latest save that went out. A switch button so marked is named
+// with its change ("TPS Reverse, changed from Normal, not saved"), and one whose change is to be
+// checked before riding (RidingChecks) shows a warning sign beside its caption as well.
 class UnsentMarks : public QObject {
     Q_OBJECT
   public:
@@ -27,6 +29,9 @@ class UnsentMarks : public QObject {
     // One setting's mark, for what the window would send for it now.
     void mark(int setting, const std::optional<std::string>& now);
     void markAll(const SaveFields& now);
+    // What a save of `sending` would change that is to be checked before riding, as the
+    // sentence to say after "Save was successful!" (with a space before it); empty when nothing.
+    QString ridingCheck(const SaveFields& sending) const;
     // Whether the window would send anything else than the controller holds.
     bool differ(const SaveFields& now) const;
     // "Acceleration %: 100 → 150", one line per unsent setting; `typed`: the box texts, quoted

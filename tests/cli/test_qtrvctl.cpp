@@ -300,27 +300,38 @@ void TestQtrvctl::writes_data() {
     QTest::addColumn<QStringList>("operands");
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QByteArray>("fields"); // of the save command
+    QTest::addColumn<QByteArray>("said");   // the closing line on standard error
+    const QByteArray saved = "Save was successful!";
     QTest::newRow("assignment") << QStringList{"acceleration=150"} << QByteArray()
                                 << QByteArray(
-                                       "00150,00095,00120,00100,00010,00050,00001,00000,00000");
+                                       "00150,00095,00120,00100,00010,00050,00001,00000,00000")
+                                << saved;
+    // The controller reports TPS Reverse and Ebrake Cut On.
     QTest::newRow("file") << QStringList{"@street.json"} << QByteArray()
-                          << QByteArray("00130,00090,00120,00100,00010,00040,00000,00001,00000");
+                          << QByteArray("00130,00090,00120,00100,00010,00040,00000,00001,00000")
+                          << saved + " Check the new TPS and Ebrake Cut before riding.";
     QTest::newRow("standard input")
         << QStringList{"-"} << QByteArray(R"({"turning": 77.5, "calibrate_g": true})")
-        << QByteArray("00100,00095,00078,00100,00010,00050,00001,00000,00001");
+        << QByteArray("00100,00095,00078,00100,00010,00050,00001,00000,00001") << saved;
     QTest::newRow("file whose name holds =")
         << QStringList{"./a=b.json"} << QByteArray()
-        << QByteArray("00100,00095,00099,00100,00010,00050,00001,00000,00000");
+        << QByteArray("00100,00095,00099,00100,00010,00050,00001,00000,00000") << saved;
     QTest::newRow("later arguments win")
         << QStringList{"@street.json", "acceleration=160", "tps_reverse=true", "-"}
         << QByteArray(R"({"lfb_threshold": 33})")
-        << QByteArray("00160,00090,00120,00100,00010,00033,00001,00001,00000");
+        << QByteArray("00160,00090,00120,00100,00010,00033,00001,00001,00000")
+        << saved + " Ebrake Cut On → Off: check it before riding.";
+    QTest::newRow("TPS back to normal")
+        << QStringList{"tps_reverse=false"} << QByteArray()
+        << QByteArray("00100,00095,00120,00100,00010,00050,00000,00000,00000")
+        << saved + " TPS Reverse → Normal: check it before riding.";
 }
 
 void TestQtrvctl::writes() {
     QFETCH(QStringList, operands);
     QFETCH(QByteArray, input);
     QFETCH(QByteArray, fields);
+    QFETCH(QByteArray, said);
     const QString street =
         writeFile("street.json",
                   R"({"format": "qtrv-settings", "acceleration": 130, "deceleration": 90,
@@ -336,7 +347,9 @@ void TestQtrvctl::writes() {
     QVERIFY(finish());
     QCOMPARE(m_ctl->exitCode(), 0);
     QCOMPARE(m_ctl->readAllStandardOutput(), QByteArray());
-    QVERIFY(m_ctl->readAllStandardError().contains("Save was successful!"));
+    const QByteArray errors = m_ctl->readAllStandardError();
+    QVERIFY2(errors.endsWith(said + '\n'), errors.constData());
+    QVERIFY2(said.contains("riding") || !errors.contains("riding"), errors.constData());
     QVERIFY(m_controller->read(0).isEmpty());
 }
 
@@ -345,7 +358,9 @@ void TestQtrvctl::verifies_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("said");
     QTest::newRow("the same") << report("00150,00095,00120,00100,00010,00050,00001,00001,00000")
-                              << 0 << QByteArray("QTRV holds the values sent");
+                              << 0
+                              << QByteArray("Save was successful! QTRV holds the values sent. "
+                                            "Ebrake Cut On → Off: check it before riding.\n");
     QTest::newRow("as plain numbers")
         << report("150,95,120,100,10,50,1,1,0") << 0 << QByteArray("QTRV holds the values sent");
     QTest::newRow("two differ")

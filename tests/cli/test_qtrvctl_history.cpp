@@ -165,7 +165,12 @@ void TestQtrvctlHistory::diffsTwoSources_data() {
     QTest::newRow("equal files") << QStringList{"a.json", "a.json"} << none << 0 << QByteArray();
     QTest::newRow("files differ, in the keys' order")
         << QStringList{"a.json", "b.json"} << none << 1
-        << QByteArray("acceleration 120 150\ntps_reverse true false\n");
+        << QByteArray("acceleration 120 150\ntps_reverse true false  (check before riding)\n");
+    QTest::newRow("Ebrake Cut turned off is marked")
+        << QStringList{"a.json", "off.json"} << none << 1
+        << QByteArray("ebrake_cut_off false true  (check before riding)\n");
+    QTest::newRow("Ebrake Cut turned on is not") << QStringList{"off.json", "a.json"} << none << 1
+                                                 << QByteArray("ebrake_cut_off true false\n");
     QTest::newRow("a key one file leaves out")
         << QStringList{"a.json", "part.json"} << none << 1
         << QByteArray("acceleration 120 (not given)\ndeceleration 95 (not given)\n"
@@ -198,6 +203,8 @@ void TestQtrvctlHistory::diffsTwoSources() {
     writeFile("a.json", a);
     writeFile("b.json", QByteArray(a).replace("120, \"dec", "150, \"dec").replace("true", "false"));
     writeFile("part.json", R"({"ebrake_cut_off": false})");
+    writeFile("off.json",
+              QByteArray(a).replace("\"ebrake_cut_off\": false", "\"ebrake_cut_off\": true"));
     addEntry(history::Kind::Saved, tune(150), tune(120));
     QDir::setCurrent(m_runtime.path());
     QCOMPARE(run(QStringList{"diff", "--port", m_controller->slavePath(), "--timeout", kTimeout} +

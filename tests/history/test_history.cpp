@@ -96,6 +96,8 @@ class TestHistory : public QObject {
     void anEntryReadsBackAsWritten();
     void skipsAndCountsDamagedLines_data();
     void skipsAndCountsDamagedLines();
+    void readsWhatToCheckBeforeRiding_data();
+    void readsWhatToCheckBeforeRiding();
     void aKillDuringAppendsLosesAtMostOneLine();
     void twoWritersLeaveWholeLines_data();
     void twoWritersLeaveWholeLines();
@@ -148,6 +150,58 @@ void TestHistory::anEntryReadsBackAsWritten() {
     QCOMPARE(back.kind, history::Kind::Saved);
     QCOMPARE(back.settings, saved.settings);
     QCOMPARE(back.before, saved.before);
+    // TPS went from Normal to Reverse: the line says so.
+    QVERIFY(line.contains(R"(,"check_before_riding":["tps_reverse"],"device":)"));
+}
+
+void TestHistory::readsWhatToCheckBeforeRiding_data() {
+    QTest::addColumn<QByteArray>("field");  // spliced in before "device"; empty: none
+    QTest::addColumn<bool>("read");         // the line is an entry
+    QTest::addColumn<QList<int>>("checks"); // what it says to check, by setting
+    QTest::addColumn<bool>("sameLine");     // written again, it is the same line
+    QTest::newRow("a line from before the field") << QByteArray() << true << QList<int>{} << true;
+    QTest::newRow("TPS") << QByteArray(R"("check_before_riding":["tps_reverse"],)") << true
+                         << QList<int>{6} << true;
+    QTest::newRow("both") << QByteArray(
+                                 R"("check_before_riding":["tps_reverse","ebrake_cut_off"],)")
+                          << true << QList<int>{6, 7} << true;
+    QTest::newRow("a text it does not know is passed over")
+        << QByteArray(R"("check_before_riding":["horn","ebrake_cut_off"],)") << true
+        << QList<int>{7} << false;
+    QTest::newRow("an empty list")
+        << QByteArray(R"("check_before_riding":[],)") << true << QList<int>{} << false;
+    QTest::newRow("not a list") << QByteArray(R"("check_before_riding":"tps_reverse",)") << false
+                                << QList<int>{} << false;
+    QTest::newRow("a number in the list")
+        << QByteArray(R"("check_before_riding":[6],)") << false << QList<int>{} << false;
+}
+
+void TestHistory::readsWhatToCheckBeforeRiding() {
+    QFETCH(QByteArray, field);
+    QFETCH(bool, read);
+    QFETCH(QList<int>, checks);
+    QFETCH(bool, sameLine);
+    const std::string line =
+        R"({"before":{"acceleration":120,"calibrate_g":false,"deceleration":100,)"
+        R"("ebrake_cut_off":false,"lfb_threshold":33,"max_output":100,"min_output":0,)"
+        R"("tps_reverse":false,"turning":100},)" +
+        field.toStdString() +
+        R"("device":"sim","format":"qtrv-history","kind":"saved","port":1,)"
+        R"("program":"qtrv","settings":{"acceleration":120,"calibrate_g":false,)"
+        R"("deceleration":100,"ebrake_cut_off":true,"lfb_threshold":33,"max_output":100,)"
+        R"("min_output":0,"tps_reverse":true,"turning":100},"time":"2026-12-12T19:20:01.123Z"})"
+        "\n";
+    const auto entry = history::ParseEntryLine(line);
+    QCOMPARE(entry.has_value(), read);
+    if (!entry) {
+        return;
+    }
+    QCOMPARE(QList<int>(entry->ridingChecks.begin(), entry->ridingChecks.end()), checks);
+    QCOMPARE(history::EntryLineText(*entry) == line, sameLine);
+    // Whatever a line says, the Qt face writes what the save changed: both switches here.
+    const QByteArray again = history::EntryLine(history::FromLineEntry(*entry));
+    QVERIFY2(again.contains(R"("check_before_riding":["tps_reverse","ebrake_cut_off"],)"),
+             again.constData());
 }
 
 void TestHistory::skipsAndCountsDamagedLines_data() {

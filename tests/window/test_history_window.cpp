@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -82,8 +83,15 @@ void TestHistoryWindow::recordsReportsAndSaves() {
     QCOMPARE(w.tuneHistory().path(), historyPath()); // XDG_DATA_HOME/qtrv/history.jsonl
     QVERIFY(d->connectWithReport(kReport));
     d->type(w.tAccel, "150");
+    d->click(w.bTPS);
     QVERIFY(!d->save().isEmpty());
     QTRY_COMPARE(history::Read(historyPath()).entries.size(), 2);
+    // The save reversed TPS: its line says to check it before riding; the report's does not.
+    QFile file(historyPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QVERIFY(!lines[0].contains("check_before_riding"));
+    QVERIFY2(lines[1].contains(R"(,"check_before_riding":["tps_reverse"],)"), lines[1].constData());
     const history::Contents contents = history::Read(historyPath());
     QCOMPARE(contents.entries[0].kind, history::Kind::Read);
     QCOMPARE(contents.entries[0].program, QStringLiteral("qtrv"));
@@ -263,8 +271,8 @@ void TestHistoryWindow::theDialogLoadsAnEntryByKeyboard() {
     });
     QTest::keyClick(&w, Qt::Key_H, Qt::ControlModifier);
     QCOMPARE(rows, (QStringList{"read from QTRV | same as the window",
-                                "saved | Acceleration % 130 (window 100); TPS Normal (window "
-                                "Reverse)"}));
+                                "saved; TPS Reverse → Normal: check it before riding. | "
+                                "Acceleration % 130 (window 100); TPS Normal (window Reverse)"}));
     QCOMPARE(allRows, 3);
     QVERIFY(readable);
     QVERIFY(listHasFocus);

@@ -4,6 +4,7 @@
 #include "indicator_shape.h"
 #include "window_driver.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -87,6 +88,10 @@ class TestUnsent : public QObject {
     void waysOutAsk();
     void nothingUnsentAsksNothing_data();
     void nothingUnsentAsksNothing();
+    void aChangedSwitchIsNamedAndSigned_data();
+    void aChangedSwitchIsNamedAndSigned();
+    void saveSaysWhatToCheckBeforeRiding_data();
+    void saveSaysWhatToCheckBeforeRiding();
 
   private:
     QMap<QString, QWidget*> markable() const;
@@ -125,7 +130,9 @@ void TestUnsent::run(const QString& step) {
     } else if (words[0] == "report") {
         QSignalSpy notified(w->MSComm1, &SerialLink::onComm);
         QVERIFY(d->controller().write(WindowDriver::typicalReport()));
-        QVERIFY(notified.wait(2000));
+        // Waited for without an event loop of its own: after a row that quit the application's
+        // loop, a new loop would return at once.
+        QTRY_VERIFY_WITH_TIMEOUT(!notified.isEmpty(), 2000);
         QCOMPARE(w->tStatus->text(), QString("Parmeters Received from Controller."));
     } else if (words[0] == "pull") {
         d->controller().pullCable();
@@ -326,6 +333,93 @@ void TestUnsent::nothingUnsentAsksNothing() {
     if (!steps.contains("pull")) {
         QCOMPARE(d->controller().read(200), QByteArray());
     }
+}
+
+// The typical report holds TPS Reverse and Ebrake Cut On. A switch button whose change is not
+// saved is named with it; one whose change is to be checked before riding (TPS either way,
+// Ebrake Cut off) shows a warning sign beside its caption, which still fits the button.
+void TestUnsent::aChangedSwitchIsNamedAndSigned_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("tpsName");
+    QTest::addColumn<bool>("tpsSign");
+    QTest::addColumn<QString>("ebrakeName");
+    QTest::addColumn<bool>("ebrakeSign");
+    const QString tps = "TPS = Reverse";
+    const QString ebrake = "Ebrake Cut = On";
+    QTest::newRow("as reported") << QStringList{} << tps << false << ebrake << false;
+    QTest::newRow("TPS flipped") << QStringList{"click bTPS"}
+                                 << "TPS Normal, changed from Reverse, not saved" << true << ebrake
+                                 << false;
+    QTest::newRow("Ebrake Cut turned off") << QStringList{"click bEbrk"} << tps << false
+                                           << "Ebrake Cut Off, changed from On, not saved" << true;
+    QTest::newRow("both, then TPS back")
+        << QStringList{"click bEbrk", "click bTPS", "click bTPS"} << tps << false
+        << "Ebrake Cut Off, changed from On, not saved" << true;
+    QTest::newRow("Default") << QStringList{"click bDef"}
+                             << "TPS Normal, changed from Reverse, not saved" << true << ebrake
+                             << false;
+    QTest::newRow("saved") << QStringList{"click bTPS", "click bEbrk", "save"} << "TPS = Normal"
+                           << false << "Ebrake Cut = Off" << false;
+    QTest::newRow("Ebrake Cut on again: named, no sign")
+        << QStringList{"click bEbrk", "save", "click bEbrk"} << tps << false
+        << "Ebrake Cut On, changed from Off, not saved" << false;
+    QTest::newRow("a new report") << QStringList{"click bTPS", "click bEbrk", "report"} << tps
+                                  << false << ebrake << false;
+}
+
+void TestUnsent::aChangedSwitchIsNamedAndSigned() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, tpsName);
+    QFETCH(bool, tpsSign);
+    QFETCH(QString, ebrakeName);
+    QFETCH(bool, ebrakeSign);
+    for (const QString& step : steps) {
+        run(step);
+    }
+    const auto name = [](QWidget* control) {
+        return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+    };
+    for (const auto& [button, expectedName, sign] :
+         {std::tuple{w->bTPS, tpsName, tpsSign}, std::tuple{w->bEbrk, ebrakeName, ebrakeSign}}) {
+        QCOMPARE(name(button), expectedName);
+        QCOMPARE(!button->icon().isNull(), sign);
+        QCOMPARE(button->toolTip().contains("check it before riding"), sign);
+        // Sign and caption fit the button as it was laid out.
+        QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
+    }
+}
+
+// Save goes out as always and says so; a change to check before riding, compared with what the
+// controller holds, is said after it, whole within the status line's two lines.
+void TestUnsent::saveSaysWhatToCheckBeforeRiding_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("status");
+    const QString saved = "Save was successful!";
+    QTest::newRow("no switch") << QStringList{"type tAccel 150"} << saved;
+    QTest::newRow("TPS") << QStringList{"click bTPS"}
+                         << saved + " TPS Reverse → Normal: check it before riding.";
+    QTest::newRow("Ebrake Cut off")
+        << QStringList{"click bEbrk"} << saved + " Ebrake Cut On → Off: check it before riding.";
+    QTest::newRow("both") << QStringList{"click bTPS", "click bEbrk"}
+                          << saved + " Check the new TPS and Ebrake Cut before riding.";
+    QTest::newRow("TPS flipped twice") << QStringList{"click bTPS", "click bTPS"} << saved;
+    QTest::newRow("Ebrake Cut on again")
+        << QStringList{"click bEbrk", "save", "click bEbrk"} << saved;
+    QTest::newRow("TPS back after a save")
+        << QStringList{"click bTPS", "save", "click bTPS"}
+        << saved + " TPS Normal → Reverse: check it before riding.";
+    QTest::newRow("saved again unchanged") << QStringList{"click bTPS", "save"} << saved;
+}
+
+void TestUnsent::saveSaysWhatToCheckBeforeRiding() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, status);
+    for (const QString& step : steps) {
+        run(step);
+    }
+    QCOMPARE(d->save().size(), 57);
+    QCOMPARE(w->tStatus->message(), status);
+    QCOMPARE(w->tStatus->text(), status); // shown whole
 }
 
 QTEST_MAIN(TestUnsent)

@@ -345,10 +345,12 @@ export class TuningForm {
       this.setStatus('Save did not go out: the port did not take it.');
       return false;
     }
+    // A change to check before riding, compared with what the controller held, is said with it.
+    const check = this.held ? this.core.ridingCheckSentence(this.held, save.settings) : '';
     this.noteSaved();
     // Said once its own entry is committed.
     const said = await this.recordSaved(save.settings);
-    this.setStatus(said ? `Save was successful! ${said}` : 'Save was successful!');
+    this.setStatus(['Save was successful!', check, said].filter((words) => words).join(' '));
     return true;
   }
 
@@ -385,6 +387,24 @@ export class TuningForm {
     }
   }
 
+  // A switch button whose change is unsent is named with it ("TPS Reverse, changed from Normal,
+  // not saved"); one whose change is to be checked before riding shows a warning sign before its
+  // caption (class "check") and says so on hover.
+  markSwitch(button, index, heldField, nowField) {
+    const on = (field) => field === this.core.saveSwitchField(true);
+    const unsent = heldField !== undefined && nowField !== heldField;
+    const check = unsent && this.core.needsRidingCheck(index, on(heldField), on(nowField));
+    const was = unsent ? this.core.switchWord(index, on(heldField)) : '';
+    button.classList.toggle('check', check);
+    if (unsent) {
+      button.setAttribute('aria-label', `${this.core.settingCaption(index)} ${
+        this.core.switchWord(index, on(nowField))}, changed from ${was}, not saved`);
+    } else {
+      button.removeAttribute('aria-label');
+    }
+    button.title = check ? `Changed from ${was}, not saved: check it before riding.` : '';
+  }
+
   markedControls() {
     return [...this.boxes.map((p) => p.box), this.bTPS, this.bEbrk, this.bCalG];
   }
@@ -393,11 +413,19 @@ export class TuningForm {
     const now = this.fieldsSaveWouldSend();
     this.markedControls().forEach((control, i) => this.mark(control,
       this.controllerFields !== null && now[i] !== this.controllerFields[i]));
+    this.showSwitchMarks(now);
+  }
+
+  showSwitchMarks(now) {
+    const held = this.controllerFields ?? [];
+    this.markSwitch(this.bTPS, kTps, held[kTps], now[kTps]);
+    this.markSwitch(this.bEbrk, kEbrake, held[kEbrake], now[kEbrake]);
   }
 
   noteControllerValues() {
     this.controllerFields = this.fieldsFor(this.parameters);
     this.markedControls().forEach((control) => this.mark(control, false));
+    this.showSwitchMarks(this.controllerFields);
   }
 
   // Right after a save went out: its nine fields are what Save would send now (the command was
@@ -629,7 +657,11 @@ export class TuningForm {
         const differs = this.differencesFromWindow(entry.settings, now);
         const option = document.createElement('option');
         option.value = String(i);
-        option.textContent = [entry.time.replace('T', ' ').replace('Z', ''), entry.kind,
+        // What happened: "saved", with what the save changed that was to be checked before riding.
+        const check = entry.kind === 'saved' && entry.before
+          ? this.core.ridingCheckSentence(entry.before, entry.settings) : '';
+        const what = check === '' ? entry.kind : `${entry.kind}; ${check}`;
+        option.textContent = [entry.time.replace('T', ' ').replace('Z', ''), what,
           ...(all.checked ? [entry.device] : []), differs || 'same as the window'].join('  ');
         option.title = differs;
         list.append(option);

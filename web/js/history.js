@@ -130,8 +130,13 @@ export class TuneHistory {
     });
   }
 
+  // A save, with the switches it changed from `before` in a way to check before riding.
   recordSave(device, port, sent, before) {
-    return this.inTurn(() => this.record({ device, port, kind: 'saved', settings: sent, before }));
+    const checkBeforeRiding = ['tps_reverse', 'ebrake_cut_off'].filter(
+      (key, i) => this.core.needsRidingCheck(6 + i, before[key], sent[key]));
+    return this.inTurn(() => this.record({
+      device, port, kind: 'saved', settings: sent, before, checkBeforeRiding,
+    }));
   }
 
   // The whole history as JSON Lines, as history.jsonl holds it.

@@ -117,6 +117,13 @@ Json entry(const Json& test) {
     if (line->before) {
         answer["before"] = settingsJson(*line->before);
     }
+    if (!line->ridingChecks.empty()) {
+        Json checks = Json::array();
+        for (const int index : line->ridingChecks) {
+            checks.push_back(tunes::keys::kKeys[index].key);
+        }
+        answer["checkBeforeRiding"] = checks;
+    }
     return answer;
 }
 

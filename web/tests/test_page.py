@@ -245,14 +245,42 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.el('tAccel').get_attribute('aria-describedby'), 'unsentWords')
         self.type_into('tMax', '250')  # held to 100 by Save
         self.el('bTPS').click()
+        # A reversed throttle shows a sign beside the caption and names its change.
+        self.assertIn('check', self.el('bTPS').get_attribute('class'))
+        self.assertEqual(self.el('bTPS').get_attribute('aria-label'),
+                         'TPS Reverse, changed from Normal, not saved')
+        self.assertEqual(self.el('bTPS').text, 'TPS = Reverse')
         self.el('bSave').click()
-        self.wait_status('Save was successful!')
+        self.wait_status('Save was successful! TPS Normal \u2192 Reverse: check it before riding.')
+        self.assertNotIn('check', self.el('bTPS').get_attribute('class'))
+        self.assertIsNone(self.el('bTPS').get_attribute('aria-label'))
         self.assertEqual(self.box('tMax'), '100')
         self.assertNotIn('unsent', self.el('tAccel').get_attribute('class'))
         command = b'S,00150,00100,00100,00100,00000,00033,00001,00000,00000,\r'
         self.assertEqual(len(command), 57)
         self.wait_for(lambda: sim.received().endswith(command), 'the save at the simulator')
         self.assertEqual(sim.received(), b'R\r' + command)
+        self.wait_for(lambda: len(self.history()) == 2, 'the save in the history')
+        self.assertEqual(json.loads(self.history()[1])['check_before_riding'], ['tps_reverse'])
+
+    def test_ebrake_cut_turned_off_is_flagged_and_on_again_is_not(self):
+        self.connect()
+        self.wait_status(REPORT)
+        self.el('bEbrk').click()
+        self.assertIn('check', self.el('bEbrk').get_attribute('class'))
+        self.assertEqual(self.el('bEbrk').get_attribute('aria-label'),
+                         'Ebrake Cut Off, changed from On, not saved')
+        self.el('bSave').click()
+        self.wait_status('Save was successful! Ebrake Cut On \u2192 Off: check it before riding.')
+        self.el('bEbrk').click()
+        self.assertNotIn('check', self.el('bEbrk').get_attribute('class'))
+        self.assertEqual(self.el('bEbrk').get_attribute('aria-label'),
+                         'Ebrake Cut On, changed from Off, not saved')
+        self.el('bSave').click()
+        self.wait_status('Save was successful!')
+        self.wait_for(lambda: len(self.history()) == 3, 'both saves in the history')
+        checks = [json.loads(line).get('check_before_riding') for line in self.history()]
+        self.assertEqual(checks, [None, ['ebrake_cut_off'], None])
 
     def test_a_box_that_is_no_number_stops_the_save(self):
         sim = self.connect()
@@ -430,8 +458,9 @@ class PageTest(unittest.TestCase):
         self.wait_for(lambda: question.get_attribute('open') is not None, 'the question again')
         question.find_element(By.CSS_SELECTOR, 'button[value=save]').click()
         self.wait_status('Disconnected.')
-        self.assertTrue(sim.received().endswith(
-            b'S,00100,00090,00100,00100,00000,00033,00000,00000,00000,\r'))
+        # The simulator writes its wire log a moment after it reads the bytes.
+        self.wait_for(lambda: sim.received().endswith(
+            b'S,00100,00090,00100,00100,00000,00033,00000,00000,00000,\r'), 'the save at the simulator')
 
     def test_the_history_exports_and_imports_json_lines(self):
         self.connect()

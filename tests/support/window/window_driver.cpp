@@ -49,12 +49,12 @@ QByteArray WindowDriver::save() {
     const auto said = [this] { return m_window->tStatus->text(); };
     const bool sent = QTest::qWaitFor(
                           [&] {
-                              return said() == QLatin1String("Save was successful!") ||
+                              return said().startsWith(QLatin1String("Save was successful!")) ||
                                      said().startsWith(QLatin1String("Save not sent")) ||
                                      said().startsWith(QLatin1String("Save did not go out"));
                           },
                           kPatience) &&
-                      said() == QLatin1String("Save was successful!");
+                      said().startsWith(QLatin1String("Save was successful!"));
     return m_controller->read(sent ? kPatience : 0, sent ? 57 : 0);
 }
 

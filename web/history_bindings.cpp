@@ -1,0 +1,79 @@
+// The page's way into the history's line format: the very code the desktop programs write and
+// read history.jsonl with, named for JavaScript (embind).
+#include "bindings_values.h"
+#include "history_line.h"
+#include "tune_settings.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <string>
+
+using emscripten::val;
+
+namespace {
+
+// History entries: {timeMs, program, device, port, kind ("read from QTRV", "saved",
+// "read back"), settings, before (a save only), checkBeforeRiding (a save that changed a switch
+// to check before riding: the switches' keys)}.
+std::string entryLine(const val& entry) {
+    history::LineEntry line;
+    line.timeMs = static_cast<std::int64_t>(entry["timeMs"].as<double>());
+    line.program = entry["program"].as<std::string>();
+    line.device = entry["device"].as<std::string>();
+    line.port = entry["port"].as<int>();
+    const std::string kind = entry["kind"].as<std::string>();
+    for (const history::Kind k :
+         {history::Kind::Read, history::Kind::Saved, history::Kind::ReadBack}) {
+        if (history::KindWords(k) == kind) {
+            line.kind = k;
+        }
+    }
+    line.settings = settingsFrom(entry["settings"]);
+    if (const val before = entry["before"]; !before.isUndefined() && !before.isNull()) {
+        line.before = settingsFrom(before);
+    }
+    if (const val checks = entry["checkBeforeRiding"]; !checks.isUndefined() && !checks.isNull()) {
+        for (const std::string& key : emscripten::vecFromJSArray<std::string>(checks)) {
+            for (int i = kPercentCount; i < kSettingsCount; ++i) {
+                if (key == kSettings[static_cast<std::size_t>(i)].key) {
+                    line.ridingChecks.push_back(i);
+                }
+            }
+        }
+    }
+    return history::EntryLineText(line);
+}
+
+val parseEntryLine(const std::string& text) {
+    const auto line = history::ParseEntryLine(text);
+    if (!line) {
+        return val::null();
+    }
+    val entry = val::object();
+    entry.set("timeMs", static_cast<double>(line->timeMs));
+    entry.set("time", history::TimeTextUtc(line->timeMs));
+    entry.set("program", line->program);
+    entry.set("device", line->device);
+    entry.set("port", line->port);
+    entry.set("kind", std::string(history::KindWords(line->kind)));
+    entry.set("settings", settingsObject(line->settings));
+    if (line->before) {
+        entry.set("before", settingsObject(*line->before));
+    }
+    if (!line->ridingChecks.empty()) {
+        val checks = val::array();
+        for (const int index : line->ridingChecks) {
+            checks.call<void>("push", std::string(kSettings[static_cast<std::size_t>(index)].key));
+        }
+        entry.set("checkBeforeRiding", checks);
+    }
+    return entry;
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(qtrv_history) {
+    emscripten::function("entryLine", &entryLine);
+    emscripten::function("parseEntryLine", &parseEntryLine);
+}
