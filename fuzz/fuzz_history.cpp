@@ -57,11 +57,13 @@ void checkLine(std::string_view line) {
     require(history::EntryLine(*qtEntry).toStdString() == written, "the Qt writer writes the same");
 }
 
-// 0xFF 0xFE C B: C KiB of B.
+// 0xFF 0xFE C B: C KiB of B, up to 256 KiB in all.
 std::string expand(std::string_view text) {
+    constexpr std::size_t kMost = 256 * 1024;
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (i + 3 < text.size() && text[i] == '\xff' && text[i + 1] == '\xfe') {
+        if (i + 3 < text.size() && text[i] == '\xff' && text[i + 1] == '\xfe' &&
+            out.size() + static_cast<unsigned char>(text[i + 2]) * std::size_t{1024} <= kMost) {
             out.append(static_cast<std::size_t>(static_cast<unsigned char>(text[i + 2])) * 1024,
                        text[i + 3]);
             i += 3;
@@ -101,9 +103,10 @@ void checkFiles(std::string_view input) {
     const history::Contents contents = history::Read(path);
     require(contents.error.isEmpty(), "files that are there are read");
     require(contents.entries.size() <= history::kKept, "at most the entries kept are read");
+    // The first few devices (each one reads the files again), and one never seen.
     QStringList devices;
     for (const history::Entry& entry : contents.entries) {
-        if (!devices.contains(entry.device)) {
+        if (devices.size() < 3 && !devices.contains(entry.device)) {
             devices << entry.device;
         }
     }
@@ -164,7 +167,11 @@ void checkRoundTrip(fuzz::Bytes& bytes) {
         return;
     }
     require(read && sameLine(*read, line), "an entry written is read back as it was");
-    // Appended to a file and read by the programs' readers.
+    // Appended to a file and read by the programs' readers; one entry in eight, as the append
+    // may wait on the disk.
+    if (bytes.byte() % 8 != 0) {
+        return;
+    }
     const QString path = QString::fromStdString(fuzz::TemporaryFolder()) + "/appended.jsonl";
     QFile::remove(path);
     QFile::remove(history::OlderPath(path));

@@ -6,14 +6,20 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
+#include <sanitizer/common_interface_defs.h>
 #include <unistd.h>
 
 namespace fuzz {
 
 void broken(const char* what) {
     std::fprintf(stderr, "property broken: %s\n", what);
+    // Also where the sanitizers report, which stays open when the fuzzer closes standard error
+    // to keep a target's own messages quiet (-close_fd_mask).
+    const std::string summary = std::string("property broken: ") + what;
+    __sanitizer_report_error_summary(summary.c_str());
     std::abort();
 }
 
