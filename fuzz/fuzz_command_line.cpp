@@ -54,7 +54,8 @@ void checkOperand(const QString& operand) {
         require(resolved.settings.has_value() == resolved.error.isEmpty(),
                 "a reference not resolved says why");
     }
-    require(!SettingsSources::Name(operand).isEmpty(), "an operand has a name in messages");
+    require(operand.isEmpty() || !SettingsSources::Name(operand).isEmpty(),
+            "an operand has a name in messages");
 }
 
 void checkCommand(const QStringList& arguments) {

@@ -12,7 +12,6 @@
 #include "history_recorder.h"
 #include "tune_settings.h"
 
-#include <QDir>
 #include <QFile>
 #include <QString>
 
@@ -57,9 +56,9 @@ void checkLine(std::string_view line) {
     require(history::EntryLine(*qtEntry).toStdString() == written, "the Qt writer writes the same");
 }
 
-// 0xFF 0xFE C B: C KiB of B, up to 256 KiB in all.
+// 0xFF 0xFE C B: C KiB of B, up to 96 KiB in all (enough for a line too long to be read).
 std::string expand(std::string_view text) {
-    constexpr std::size_t kMost = 256 * 1024;
+    constexpr std::size_t kMost = 96 * 1024;
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (i + 3 < text.size() && text[i] == '\xff' && text[i + 1] == '\xfe' &&
@@ -90,13 +89,12 @@ bool sameSettings(const std::optional<TuningParameters>& a,
 // The two files as the programs read them: the entries forward, each device's newest from the
 // end, and references resolved while reading and in what was read.
 void checkFiles(std::string_view input) {
-    const QString folder = QString::fromStdString(fuzz::TemporaryFolder()) + "/files";
-    QDir(folder).removeRecursively();
-    require(QDir().mkpath(folder), "the temporary folder is made");
-    const QString path = folder + "/history.jsonl";
+    const QString path = QString::fromStdString(fuzz::TemporaryFolder()) + "/history.jsonl";
     const std::size_t nul = input.find('\0');
     if (nul != std::string_view::npos) {
         writeFile(history::OlderPath(path), expand(input.substr(0, nul)));
+    } else {
+        QFile::remove(history::OlderPath(path));
     }
     writeFile(path, expand(nul == std::string_view::npos ? input : input.substr(nul + 1)));
 

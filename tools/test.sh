@@ -119,13 +119,20 @@ package_check() {
 }
 
 # The web page: built with emscripten, its table of cases put to the WebAssembly build in node
-# (the native build answered the same table in the release suite), and the page in headless
+# (the native build answered the same table in the release suite), then the fuzz seeds of the
+# readers they share, and the page in headless
 # Chromium against qtrv-sim of the release build.
 web_page() {
     "$root/tools/web.sh" "$out/web" || return 1
     NODE_PATH=/usr/share/nodejs node "$root/web/tests/cases_wasm.mjs" "$root/web/tests/cases.json" \
         "$out/web-wasm" || return 1
     [[ " ${built[*]} " == *" $out/release "* ]] || { echo "the release build failed"; return 1; }
+    # The fuzz targets' seeds of settings files and history lines, answered by the native build,
+    # put to the WebAssembly build: the page's imports read them as the programs do.
+    "$out/release/tests/test_web_cases" --seeds "$root/fuzz/seeds/settings" \
+        "$root/fuzz/seeds/history" >"$out/web-seeds.json" || return 1
+    NODE_PATH=/usr/share/nodejs node "$root/web/tests/cases_wasm.mjs" "$out/web-seeds.json" \
+        "$out/web-wasm" || return 1
     mkdir -p "$out/web-test"
     QTRV_WEB="$out/web" QTRV_SIM="$out/release/sim/qtrv-sim" \
         QTRV_SCREENSHOT="$out/release/app/qtrv-screenshot" QTRV_OUT="$out/web-test" \
@@ -161,7 +168,7 @@ fuzz_one() {
     if "$program" -max_total_time="$seconds" -print_final_stats=1 -close_fd_mask=3 \
         -artifact_prefix="$found" "$corpus" >"$log" 2>&1; then
         awk -v name="fuzz_$name" -v s="$seconds" -F': *' \
-            '/^stat::number_of_executed_units/ {runs = $2} /^stat::average_exec_per_sec/ {rate = $2}
+            '/^stat::number_of_executed_units/ {runs = $NF} /^stat::average_exec_per_sec/ {rate = $NF}
              END {printf "%s: %d inputs in %d s, %d a second\n", name, runs, s, rate}' "$log"
         return 0
     fi
