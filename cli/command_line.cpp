@@ -6,6 +6,7 @@
 #include "shown_text.h"
 #include "tune_history.h"
 
+#include <array>
 #include <cstdio>
 
 namespace command_line {
@@ -62,6 +63,38 @@ QString Usage() {
         "7 the output could not be written. See qtrvctl(1).\n");
 }
 
+std::optional<Command> CommandNamed(const QString& word) {
+    static const std::array<std::pair<QLatin1String, Command>, 5> kNames{{
+        {QLatin1String("ports"), Command::Ports},
+        {QLatin1String("read"), Command::Read},
+        {QLatin1String("write"), Command::Write},
+        {QLatin1String("history"), Command::History},
+        {QLatin1String("diff"), Command::Diff},
+    }};
+    for (const auto& [name, command] : kNames) {
+        if (word == name) {
+            return command;
+        }
+    }
+    return std::nullopt;
+}
+
+QList<QCommandLineOption> CommandOptions(Command command, const Options& options) {
+    switch (command) {
+    case Command::Ports:
+        return {options.json};
+    case Command::Read:
+        return {options.json, options.port, options.timeout, options.log, options.noHistory};
+    case Command::Write:
+        return {options.port, options.timeout, options.verify, options.log, options.noHistory};
+    case Command::History:
+        return {options.json, options.device, options.count};
+    case Command::Diff:
+        break;
+    }
+    return {options.port, options.timeout, options.log, options.noHistory};
+}
+
 std::optional<ExitStatus> Parse(QCommandLineParser& parser, const Options& options,
                                 const QStringList& arguments, bool takesOperands) {
     parser.addOption(options.help);
@@ -109,6 +142,19 @@ std::optional<std::chrono::milliseconds> Timeout(const QCommandLineParser& parse
         return std::nullopt;
     }
     return std::chrono::milliseconds(qMax<qint64>(1, qRound64(*seconds * 1000)));
+}
+
+std::optional<qsizetype> Count(const QCommandLineParser& parser, const Options& options) {
+    if (!parser.isSet(options.count)) {
+        return -1;
+    }
+    bool ok = false;
+    const qsizetype count = parser.value(options.count).toInt(&ok);
+    if (!ok || count < 1) {
+        console::say(QStringLiteral("-n takes a whole number of entries above 0."));
+        return std::nullopt;
+    }
+    return count;
 }
 
 std::variant<std::chrono::milliseconds, ExitStatus> ParseLinkCommand(QCommandLineParser& parser,

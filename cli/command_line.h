@@ -34,6 +34,13 @@ struct Options {
     QCommandLineOption count{QStringLiteral("n"), {}, QStringLiteral("N")};
 };
 
+// The commands, named by qtrvctl's first argument.
+enum class Command { Ports, Read, Write, History, Diff };
+// The command `word` names, if any.
+std::optional<Command> CommandNamed(const QString& word);
+// The options `command` takes.
+QList<QCommandLineOption> CommandOptions(Command command, const Options& options);
+
 // Parses `arguments` (the program name first, then the command's own arguments). Returns
 // nothing when the command may go on; else the status to exit with, once the help is printed or
 // the fault said.
@@ -46,6 +53,10 @@ std::optional<QString> Port(const QCommandLineParser& parser, const Options& opt
 // number of seconds above 0 and at most an hour.
 std::optional<std::chrono::milliseconds> Timeout(const QCommandLineParser& parser,
                                                  const Options& options);
+
+// The -n option: how many entries, -1 when not given; nothing (after saying why) when it is not a
+// whole number above 0.
+std::optional<qsizetype> Count(const QCommandLineParser& parser, const Options& options);
 
 // Parses a command that talks to the controller (read, write, diff) as Parse does, then takes
 // --no-history and --timeout. The timeout, or the status to exit with once the fault is said.

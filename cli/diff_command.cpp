@@ -37,7 +37,7 @@ QString valueText(const tunes::SettingsPatch& patch, int index) {
 int RunDiff(const QStringList& arguments) {
     QCommandLineParser parser;
     const command_line::Options options;
-    parser.addOptions({options.port, options.timeout, options.log, options.noHistory});
+    parser.addOptions(command_line::CommandOptions(command_line::Command::Diff, options));
     const auto parsed = command_line::ParseLinkCommand(parser, options, arguments, true);
     if (const auto* status = std::get_if<ExitStatus>(&parsed)) {
         return *status;

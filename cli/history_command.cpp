@@ -39,19 +39,15 @@ QString settingsText(const TuningParameters& settings) {
 int RunHistory(const QStringList& arguments) {
     QCommandLineParser parser;
     const command_line::Options options;
-    parser.addOptions({options.json, options.device, options.count});
+    parser.addOptions(command_line::CommandOptions(command_line::Command::History, options));
     if (const auto status = command_line::Parse(parser, options, arguments, false)) {
         return *status;
     }
-    qsizetype limit = -1;
-    if (parser.isSet(options.count)) {
-        bool ok = false;
-        limit = parser.value(options.count).toInt(&ok);
-        if (!ok || limit < 1) {
-            console::say(QStringLiteral("-n takes a whole number of entries above 0."));
-            return kBadInput;
-        }
+    const std::optional<qsizetype> count = command_line::Count(parser, options);
+    if (!count) {
+        return kBadInput;
     }
+    const qsizetype limit = *count;
     const history::Contents contents = history::Read(tune_history::Path());
     if (!contents.error.isEmpty()) {
         console::say(QStringLiteral("The history %1 cannot be read: %2.")

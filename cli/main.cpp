@@ -29,20 +29,19 @@ int main(int argc, char* argv[]) {
         return console::printData(QByteArrayLiteral("qtrvctl " QTRV_VERSION "\n"));
     }
     const QStringList rest = QStringList{arguments.value(0)} + arguments.mid(2);
-    if (command == QLatin1String("ports")) {
-        return RunPorts(rest);
-    }
-    if (command == QLatin1String("read")) {
-        return RunRead(rest);
-    }
-    if (command == QLatin1String("write")) {
-        return RunWrite(rest);
-    }
-    if (command == QLatin1String("history")) {
-        return RunHistory(rest);
-    }
-    if (command == QLatin1String("diff")) {
-        return RunDiff(rest);
+    if (const auto named = command_line::CommandNamed(command)) {
+        switch (*named) {
+        case command_line::Command::Ports:
+            return RunPorts(rest);
+        case command_line::Command::Read:
+            return RunRead(rest);
+        case command_line::Command::Write:
+            return RunWrite(rest);
+        case command_line::Command::History:
+            return RunHistory(rest);
+        case command_line::Command::Diff:
+            return RunDiff(rest);
+        }
     }
     console::say(command.isEmpty()
                      ? QStringLiteral("A command is needed: ports, read, write, history or diff "

@@ -44,7 +44,7 @@ QString shown(const QString& name) {
 int RunPorts(const QStringList& arguments) {
     QCommandLineParser parser;
     const command_line::Options options;
-    parser.addOption(options.json);
+    parser.addOptions(command_line::CommandOptions(command_line::Command::Ports, options));
     if (const auto status = command_line::Parse(parser, options, arguments, false)) {
         return *status;
     }

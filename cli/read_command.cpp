@@ -7,8 +7,7 @@
 int RunRead(const QStringList& arguments) {
     QCommandLineParser parser;
     const command_line::Options options;
-    parser.addOptions(
-        {options.json, options.port, options.timeout, options.log, options.noHistory});
+    parser.addOptions(command_line::CommandOptions(command_line::Command::Read, options));
     const auto parsed = command_line::ParseLinkCommand(parser, options, arguments, false);
     if (const auto* status = std::get_if<ExitStatus>(&parsed)) {
         return *status;

@@ -44,6 +44,11 @@ tunes::PatchResult SettingsSources::read(const QString& operand) {
     return {tunes::SettingsPatch::whole(*resolved.settings), {}};
 }
 
+bool SettingsSources::IsAssignment(const QString& operand) {
+    return operand.contains(QLatin1Char('=')) &&
+           !operand.section(QLatin1Char('='), 0, 0).contains(QLatin1Char('/'));
+}
+
 QString SettingsSources::Name(const QString& operand) {
     // A long operand is quoted in part: the reason after it must still show.
     constexpr std::size_t kLongestQuote = 80;

@@ -17,6 +17,9 @@ class SettingsSources {
 
     // Reads `operand` (standard input can be read once); an error names no source (see Name).
     tunes::PatchResult read(const QString& operand);
+    // Whether write takes `operand` as KEY=VALUE: it holds a "=" and no "/" before it (no key holds
+    // a "/": "./a=b.json" names a file).
+    static bool IsAssignment(const QString& operand);
     // How messages name an operand: "standard input" for "-", else as given.
     static QString Name(const QString& operand);
     // False, having said so, when standard input is named more than once.

@@ -21,12 +21,9 @@ std::optional<tunes::SettingsPatch> readOperands(const QStringList& operands,
         return std::nullopt;
     }
     for (const QString& operand : operands) {
-        // No key holds a "/": "./a=b.json" names a file.
-        const QString beforeEquals = operand.section(QLatin1Char('='), 0, 0);
-        const tunes::PatchResult read =
-            operand.contains(QLatin1Char('=')) && !beforeEquals.contains(QLatin1Char('/'))
-                ? tunes::ParseAssignment(operand)
-                : sources.read(operand);
+        const tunes::PatchResult read = SettingsSources::IsAssignment(operand)
+                                            ? tunes::ParseAssignment(operand)
+                                            : sources.read(operand);
         if (!read.patch) {
             console::say(QStringLiteral("%1: %2; nothing was sent.")
                              .arg(SettingsSources::Name(operand), read.error));
@@ -52,8 +49,7 @@ QString describeDifferences(const TuningParameters& sent, const TuningParameters
 int RunWrite(const QStringList& arguments) {
     QCommandLineParser parser;
     const command_line::Options options;
-    parser.addOptions(
-        {options.port, options.timeout, options.verify, options.log, options.noHistory});
+    parser.addOptions(command_line::CommandOptions(command_line::Command::Write, options));
     const auto parsed = command_line::ParseLinkCommand(parser, options, arguments, true);
     if (const auto* status = std::get_if<ExitStatus>(&parsed)) {
         return *status;

@@ -77,37 +77,36 @@ std::string settingsObject(const TuningParameters& settings) {
     return out + '}';
 }
 
-// All nine settings and nothing else: finite numbers and true/false. Ranges are not checked:
-// an entry keeps what the controller reported, whatever it was.
+// All nine settings and nothing else: finite numbers that fit a float, and true/false. Ranges are
+// not checked: an entry keeps what the controller reported, whatever it was. Numbers are taken
+// as numbers, however the line writes them: the writer's shortest form writes the tiny and the
+// huge ones with an exponent ("1e-08").
 std::optional<TuningParameters> settingsFrom(const Json& value) {
     if (!value.is_object() || value.size() != tunes::kSettingsCount) {
         return std::nullopt;
     }
-    std::array<std::string, tunes::kSettingsCount> texts;
+    TuningParameters settings;
     for (int i = 0; i < tunes::kSettingsCount; ++i) {
-        const auto field = value.find(tunes::keys::kKeys[i].key);
+        const tunes::keys::Key& key = tunes::keys::kKeys[i];
+        const auto field = value.find(key.key);
         if (field == value.end()) {
             return std::nullopt;
         }
-        const bool number = tunes::keys::kKeys[i].number != nullptr;
-        if (number ? !field->is_number() : !field->is_boolean()) {
-            return std::nullopt;
-        }
-        if (number) {
-            const double read = field->get<double>();
-            if (!std::isfinite(read)) {
+        if (key.number) {
+            if (!field->is_number()) {
                 return std::nullopt;
             }
-            char text[40];
-            std::snprintf(text, sizeof text, "%.17g", read);
-            texts[static_cast<std::size_t>(i)] = text;
+            const double read = field->get<double>();
+            if (!std::isfinite(read) || std::fabs(read) > std::numeric_limits<float>::max()) {
+                return std::nullopt;
+            }
+            settings.*key.number = static_cast<float>(read);
         } else {
-            texts[static_cast<std::size_t>(i)] = field->get<bool>() ? "1" : "0";
+            if (!field->is_boolean()) {
+                return std::nullopt;
+            }
+            settings.*key.flag = field->get<bool>();
         }
-    }
-    TuningParameters settings;
-    if (!ReadSettings(texts, settings)) {
-        return std::nullopt;
     }
     return settings;
 }

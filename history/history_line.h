@@ -37,7 +37,8 @@ std::string_view KindWords(Kind kind);
 // The time as written, in UTC with milliseconds: "2026-12-12T19:20:01.123Z".
 std::string TimeTextUtc(std::int64_t timeMs);
 // An ISO 8601 date and time ("2026-12-12T19:20:01.123Z", "...T21:20:01+02:00"; one without a
-// zone is taken as UTC) as milliseconds since 1970 in UTC; empty when it is none.
+// zone is taken as UTC) as milliseconds since 1970 in UTC; empty when it is none, or when its zone
+// puts it outside the years 0000 to 9999 in UTC.
 std::optional<std::int64_t> ReadTimeText(std::string_view text);
 
 // The switches a save entry changed from `before` to `settings` in a way to check before

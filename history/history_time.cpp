@@ -8,6 +8,10 @@ namespace history {
 namespace {
 
 constexpr std::int64_t kDayMs = 24 * 60 * 60 * 1000;
+// The times a line can hold, as four-digit years are written: 0000-01-01T00:00:00.000Z to
+// 9999-12-31T23:59:59.999Z.
+constexpr std::int64_t kFirstMs = -62167219200000;
+constexpr std::int64_t kLastMs = 253402300799999;
 
 // Days since 1970-01-01 of a date in the proleptic Gregorian calendar (Howard Hinnant's
 // algorithm), and back.
@@ -75,8 +79,13 @@ bool skip(std::string_view text, std::size_t& at, char c) {
 } // namespace
 
 std::string TimeTextUtc(std::int64_t timeMs) {
-    const std::int64_t days = (timeMs >= 0 ? timeMs : timeMs - (kDayMs - 1)) / kDayMs;
-    const std::int64_t inDay = timeMs - days * kDayMs;
+    // Whole days before, the rest within the day; any time at all, without overflow.
+    std::int64_t days = timeMs / kDayMs;
+    std::int64_t inDay = timeMs % kDayMs;
+    if (inDay < 0) {
+        inDay += kDayMs;
+        --days;
+    }
     const Civil date = civilFromDays(days);
     char text[48];
     std::snprintf(text, sizeof text, "%04lld-%02d-%02dT%02d:%02d:%02d.%03dZ",
@@ -140,8 +149,15 @@ std::optional<std::int64_t> ReadTimeText(std::string_view text) {
     if (at != text.size()) {
         return std::nullopt;
     }
-    return daysFromCivil(*year, *month, *day) * kDayMs +
-           ((*hour * 60 + *minute - offsetMinutes) * 60 + second) * std::int64_t{1000} + ms;
+    const std::int64_t timeMs =
+        daysFromCivil(*year, *month, *day) * kDayMs +
+        ((*hour * 60 + *minute - offsetMinutes) * 60 + second) * std::int64_t{1000} + ms;
+    // A zone can move a time past the years the line can hold ("0000-01-01T00:00+01:00"):
+    // written again, it could not be read.
+    if (timeMs < kFirstMs || timeMs > kLastMs) {
+        return std::nullopt;
+    }
+    return timeMs;
 }
 
 } // namespace history

@@ -2,7 +2,7 @@
 # Sets up and runs every test: the release build with warnings as errors and its suite, the
 # web page (its WebAssembly cases in node, the page in headless Chromium), the Debian package,
 # the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, a check that the
-# leak check still finds a leak, the fuzz target for a bounded time, and last the Windows
+# leak check still finds a leak, the fuzz targets for a bounded time, and last the Windows
 # programs and their setup run under wine (Qt for Windows is built once from Debian's source,
 # in the background during the stages before, then kept). Every stage runs even when one before
 # it failed; the last line gives the totals, and the exit status is non-zero when anything
@@ -125,30 +125,73 @@ package_check() {
 }
 
 # The web page: built with emscripten, its table of cases put to the WebAssembly build in node
-# (the native build answered the same table in the release suite), and the page in headless
+# (the native build answered the same table in the release suite), then the fuzz seeds of the
+# readers they share, and the page in headless
 # Chromium against qtrv-sim of the release build.
 web_page() {
     "$root/tools/web.sh" "$out/web" || return 1
     NODE_PATH=/usr/share/nodejs node "$root/web/tests/cases_wasm.mjs" "$root/web/tests/cases.json" \
         "$out/web-wasm" || return 1
     [[ " ${built[*]} " == *" $out/release "* ]] || { echo "the release build failed"; return 1; }
+    # The fuzz targets' seeds of settings files and history lines, answered by the native build,
+    # put to the WebAssembly build: the page's imports read them as the programs do.
+    "$out/release/tests/test_web_cases" --seeds "$root/fuzz/seeds/settings" \
+        "$root/fuzz/seeds/history" >"$out/web-seeds.json" || return 1
+    NODE_PATH=/usr/share/nodejs node "$root/web/tests/cases_wasm.mjs" "$out/web-seeds.json" \
+        "$out/web-wasm" || return 1
     mkdir -p "$out/web-test"
     QTRV_WEB="$out/web" QTRV_SIM="$out/release/sim/qtrv-sim" \
         QTRV_SCREENSHOT="$out/release/app/qtrv-screenshot" QTRV_OUT="$out/web-test" \
         /usr/bin/python3 "$root/web/tests/test_page.py"
 }
 
+# Every reader of what a user or a file hands the programs, each a libFuzzer target built with
+# the address and undefined-behaviour sanitizers: QTRV_FUZZ_SECONDS in all, shared evenly, each
+# target from its seeds (fuzz/seeds/NAME) and what its earlier runs kept. A fault fails the stage
+# and shows its input, minimised.
+fuzz_targets=(protocol settings history port_text command_line sim_options)
 fuzzing() {
     CXX=clang++ cmake -S "$root" -B "$out/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DQTRV_FUZZ=ON >"$out/fuzz.configure.log" 2>&1 || { cat "$out/fuzz.configure.log"; return 1; }
-    cmake --build "$out/fuzz" --target fuzz_protocol || return 1
-    local corpus="$out/fuzz/corpus"
-    mkdir -p "$corpus"
-    cp -n "$root"/fuzz/seeds/* "$corpus"/
-    "$out/fuzz/fuzz/fuzz_protocol" -max_total_time="$fuzz_seconds" -print_final_stats=0 \
-        -artifact_prefix="$out/fuzz/" "$corpus" 2>"$out/fuzz/fuzz.log" ||
-        { tail -40 "$out/fuzz/fuzz.log"; echo "fuzzing found a fault"; return 1; }
-    tail -1 "$out/fuzz/fuzz.log"
+    cmake --build "$out/fuzz" --target "${fuzz_targets[@]/#/fuzz_}" >"$out/fuzz.build.log" 2>&1 ||
+        { grep -E 'error|FAILED' "$out/fuzz.build.log" | head -20; return 1; }
+    local each=$((fuzz_seconds / ${#fuzz_targets[@]})) name status=0
+    ((each > 0)) || each=1
+    for name in "${fuzz_targets[@]}"; do
+        fuzz_one "$name" "$each" || status=1
+    done
+    return "$status"
+}
+
+# fuzz_one NAME SECONDS: one target; its figures in a line, or its fault and input.
+fuzz_one() {
+    local name=$1 seconds=$2
+    local program="$out/fuzz/fuzz/fuzz_$name" corpus="$out/fuzz/corpus/$name"
+    local found="$out/fuzz/found/$name/" log="$out/fuzz/$name.log"
+    rm -rf "$found" && mkdir -p "$corpus" "$found"
+    cp -n "$root/fuzz/seeds/$name"/* "$corpus"/
+    # The targets' own messages (qtrvctl's complaints) are closed off; faults still show.
+    if "$program" -max_total_time="$seconds" -print_final_stats=1 -close_fd_mask=3 \
+        -artifact_prefix="$found" "$corpus" >"$log" 2>&1; then
+        awk -v name="fuzz_$name" -v s="$seconds" -F': *' \
+            '/^stat::number_of_executed_units/ {runs = $NF} /^stat::average_exec_per_sec/ {rate = $NF}
+             END {printf "%s: %d inputs in %d s, %d a second\n", name, runs, s, rate}' "$log"
+        return 0
+    fi
+    echo "fuzz_$name found a fault:"
+    grep -E '^(==[0-9]+==ERROR|SUMMARY|property broken)|^ +#[0-7] ' "$log" | head -12
+    local input
+    input=$(find "$found" -type f | head -1)
+    if [[ -z $input ]]; then
+        tail -20 "$log"
+        return 1
+    fi
+    "$program" -minimize_crash=1 -max_total_time=30 -close_fd_mask=3 \
+        -exact_artifact_path="$input.min" "$input" >"$log.minimise" 2>&1
+    [[ -s $input.min ]] && input=$input.min
+    echo "its input ($(stat -c %s "$input") bytes, $input), in hex:"
+    od -An -tx1 -v "$input" | head -20
+    return 1
 }
 
 # Qt for Windows, built once, takes longer than all the other stages together: on a fresh
@@ -193,7 +236,7 @@ CXX=clang++ build "sanitizer build (address, undefined)" "$out/sanitize" -DQTRV_
     -DQTRV_SANITIZE=ON -DQTRV_REQUIRE_WAYLAND_TITLE_BAR=ON -DQTRV_BENCH=OFF
 suite "sanitizer suite" "$out/sanitize" 900 "${sanitizer_env[@]}"
 stage "the leak check still finds a leak" leak_check_bites
-stage "fuzzing the protocol for ${fuzz_seconds} s" fuzzing
+stage "fuzzing every reader of outside input for ${fuzz_seconds} s" fuzzing
 # Last: on a fresh machine Qt for Windows has had every stage before to build in.
 stage "the Windows programs, built with Qt for Windows and run under wine" windows_stage
 

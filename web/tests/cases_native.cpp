@@ -2,6 +2,8 @@
 // framing of reports in pieces, garbage, floods, echoes, the quiet rule, save commands, box limits,
 // settings files and history lines. cases_wasm.mjs puts the same table to the WebAssembly
 // build; both must give the answers the table holds.
+// With --seeds, it writes instead a table of the fuzz targets' seeds for settings files and
+// history lines, answered by the native build, for cases_wasm.mjs to put to the WebAssembly build.
 #include "conversation_rules.h"
 #include "history_line.h"
 #include "save_fields.h"
@@ -11,9 +13,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
+#include <string_view>
+#include <vector>
 
 using Json = nlohmann::json;
 
@@ -127,11 +134,75 @@ Json entry(const Json& test) {
     return answer;
 }
 
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Whether `text` can travel as a JavaScript string as it is (valid UTF-8): the page reads files
+// as text.
+bool isUtf8(const std::string& text) {
+    try {
+        (void)Json(text).dump();
+        return true;
+    } catch (const Json::type_error&) {
+        return false;
+    }
+}
+
+// The seeds of settings files (each file whole) and history files (each line), with the native
+// build's answers, as a table of cases.
+int seedCases(const std::filesystem::path& settingsSeeds,
+              const std::filesystem::path& historySeeds) {
+    Json cases = Json::array();
+    std::vector<std::filesystem::path> files;
+    for (const auto& folder : {settingsSeeds, historySeeds}) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& path : files) {
+        const std::string text = fileText(path);
+        const std::string name =
+            path.parent_path().filename().string() + "/" + path.filename().string();
+        if (path.parent_path() == settingsSeeds) {
+            if (isUtf8(text)) {
+                Json test = {{"name", name}, {"kind", "settings"}, {"text", text}};
+                test["expect"] = settings(test);
+                cases.push_back(test);
+            }
+            continue;
+        }
+        std::size_t number = 0;
+        for (std::size_t start = 0; start < text.size(); ++number) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            const std::string line = text.substr(start, end - start);
+            start = end + 1;
+            if (isUtf8(line)) {
+                Json test = {{"name", name + ", line " + std::to_string(number + 1)},
+                             {"kind", "entry"},
+                             {"line", line}};
+                test["expect"] = entry(test);
+                cases.push_back(test);
+            }
+        }
+    }
+    std::cout << cases.dump(1) << "\n";
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (argc == 4 && std::string_view(argv[1]) == "--seeds") {
+        return seedCases(argv[2], argv[3]);
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: cases_native CASES.json\n");
+        std::fprintf(stderr, "usage: cases_native CASES.json\n"
+                             "       cases_native --seeds SETTINGS_SEEDS HISTORY_SEEDS\n");
         return 2;
     }
     std::ifstream file(argv[1]);
