@@ -36,6 +36,10 @@ QList<PortDevice> PortCatalogue::scan() {
     return devices;
 }
 
+QList<PortDevice> PortCatalogue::scan(const QString& /*root*/) {
+    return scan(); // Windows' listing has no folders to stand in for
+}
+
 QList<AdapterProblem> PortCatalogue::findAdapterProblems() {
     QList<AdapterProblem> problems;
     for (const com_ports::FailedAdapter& adapter : windows_ports::ListFailedAdapters()) {

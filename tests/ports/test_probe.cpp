@@ -144,12 +144,15 @@ void TestProbe::theCatalogueOrdersAdaptersVirtualPortsAndUarts() {
     QVERIFY(QFile::link(b.slavePath(), PortCatalogue::virtualPortFolder() + "/b-sim"));
     QVERIFY(QFile::link(a.slavePath(), PortCatalogue::virtualPortFolder() + "/a-sim"));
     const QList<PortDevice> devices = PortCatalogue::discover().devices();
-    // Ranks: USB adapters 0, virtual ports 1, built-in UARTs and the rest 2.
+    // Ranks: USB adapters 0, Bluetooth 1, virtual ports 2, built-in UARTs and the rest 3.
     auto rank = [](const QString& path) {
         if (path.startsWith("/dev/ttyUSB") || path.startsWith("/dev/ttyACM")) {
             return 0;
         }
-        return path.startsWith("/dev/") ? 2 : 1;
+        if (path.startsWith("/dev/rfcomm")) {
+            return 1;
+        }
+        return path.startsWith("/dev/") ? 3 : 2;
     };
     QStringList virtualPorts;
     for (qsizetype i = 0; i < devices.size(); ++i) {
@@ -158,7 +161,7 @@ void TestProbe::theCatalogueOrdersAdaptersVirtualPortsAndUarts() {
             QVERIFY2(rank(devices[i - 1].path) <= rank(devices[i].path),
                      qPrintable(devices[i].path));
         }
-        if (rank(devices[i].path) == 1) {
+        if (rank(devices[i].path) == 2) {
             virtualPorts << devices[i].path.section('/', -1);
             QVERIFY(devices[i].description.contains("/dev/pts/"));
         }
