@@ -11,6 +11,8 @@ PortDevice::Kind kindOf(const com_ports::ListedPort& port) {
     switch (com_ports::KindOf(port)) {
     case com_ports::PortKind::UsbAdapter:
         return PortDevice::Kind::UsbAdapter;
+    case com_ports::PortKind::Bluetooth:
+        return PortDevice::Kind::Bluetooth;
     case com_ports::PortKind::Virtual:
         return PortDevice::Kind::Virtual;
     case com_ports::PortKind::BuiltIn:
