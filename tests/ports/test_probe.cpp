@@ -198,8 +198,8 @@ void TestProbe::theProbeOpensNothing() {
         QFAIL("the probe opened the device for reading and waited for a writer");
     }
     QCOMPARE(probe.get(), DeviceState::NotATerminal);
-    pollfd poll{reader, POLLIN, 0};
-    QCOMPARE(::poll(&poll, 1, 0), 0); // no writer came and went
+    pollfd hangUp{reader, POLLIN, 0};
+    QCOMPARE(::poll(&hangUp, 1, 0), 0); // no writer came and went
     ::close(reader);
     QFile::remove(fifo);
 }
