@@ -76,6 +76,10 @@ std::vector<ListedPort> MergeListings(const std::vector<ListedPort>& deviceNodes
 
 PortKind KindOf(const ListedPort& port) {
     const std::string_view id = port.hardwareId;
+    if (startsWithNoCase(id, "BTHENUM\\") ||
+        (!port.hasDeviceNode() && startsWithNoCase(port.kernelName, "\\Device\\BthModem"))) {
+        return PortKind::Bluetooth;
+    }
     if (startsWithNoCase(id, "USB\\") || startsWithNoCase(id, "FTDIBUS\\") ||
         containsNoCase(id, "VID_")) {
         return PortKind::UsbAdapter;
@@ -114,7 +118,11 @@ std::string Summary(const ListedPort& port) {
         startsWithNoCase(std::string_view(name).substr(name.size() - suffix.size()), suffix)) {
         name.resize(name.size() - suffix.size());
     }
-    return name.empty() ? "serial port " + comName(port.number) : name;
+    if (!name.empty()) {
+        return name;
+    }
+    return (KindOf(port) == PortKind::Bluetooth ? "Bluetooth serial port " : "serial port ") +
+           comName(port.number);
 }
 
 } // namespace com_ports

@@ -24,7 +24,7 @@ struct ListedPort {
 };
 
 // What sort of port it is, in the order the port box prefers them.
-enum class PortKind { UsbAdapter, Virtual, BuiltIn, Other };
+enum class PortKind { UsbAdapter, Bluetooth, Virtual, BuiltIn, Other };
 
 // The n of "COMn" (any letter case, no blanks, n from 1 to 32767); 0 for anything else.
 int ComNumber(std::string_view name);
@@ -35,9 +35,10 @@ int ComNumber(std::string_view name);
 std::vector<ListedPort> MergeListings(const std::vector<ListedPort>& deviceNodes,
                                       const std::vector<ListedPort>& serialComm);
 
-// USB adapters by their hardware id (USB\, FTDIBUS\ or a USB vendor id), built-in UARTs
-// (PNP0501), virtual ports (a known emulator's bus, or a SERIALCOMM entry that is not a
-// \Device\Serial port), else Other.
+// Bluetooth serial ports by their hardware id (BTHENUM\) or, without a device node, their
+// SERIALCOMM name (\Device\BthModem...), USB adapters by their hardware id (USB\, FTDIBUS\ or a
+// USB vendor id), built-in UARTs (PNP0501), virtual ports (a known emulator's bus, or a
+// SERIALCOMM entry that is not a \Device\Serial port), else Other.
 PortKind KindOf(const ListedPort& port);
 
 // The port's entry in a tooltip and in qtrvctl ports: its friendly name, maker and hardware id,
@@ -46,7 +47,8 @@ PortKind KindOf(const ListedPort& port);
 std::string Description(const ListedPort& port);
 
 // The port in a few words for the list's second column: the friendly name without its
-// "(COMn)", "USB Serial Port"; a port without a device node "serial port COM5".
+// "(COMn)", "USB Serial Port"; a port without a device node "serial port COM5" ("Bluetooth
+// serial port COM8" for a Bluetooth one).
 std::string Summary(const ListedPort& port);
 
 } // namespace com_ports

@@ -25,6 +25,9 @@ struct DeviceInspection {
 };
 
 DeviceInspection InspectDevice(const QString& path);
+// The same with the system's tables (Linux: /proc/tty/drivers and /sys/dev/char) read under
+// `systemRoot`, for tests; the device itself is looked at where `path` says.
+DeviceInspection InspectDevice(const QString& path, const QString& systemRoot);
 
 // Why a device cannot be opened, in plain words: "busy, another program holds it".
 QString DescribeDeviceState(DeviceState state);

@@ -27,9 +27,9 @@ struct TerminalDriver {
     unsigned lastMinor;
 };
 
-QList<TerminalDriver> readTerminalDrivers() {
+QList<TerminalDriver> readTerminalDrivers(const QString& root) {
     QList<TerminalDriver> drivers;
-    QFile file(QStringLiteral("/proc/tty/drivers"));
+    QFile file(root + QStringLiteral("/proc/tty/drivers"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         return drivers;
     }
@@ -47,13 +47,15 @@ QList<TerminalDriver> readTerminalDrivers() {
     return drivers;
 }
 
-// Whether a character device is a serial port or pseudo-terminal slave. Consoles and the like
-// are not. The driver list is read once and again only for a device it does not cover (a
-// driver loaded since, as the first USB adapter of a run loads usbserial): a round of probes
-// over serial devices reads it once, not once a device.
-bool isSerialTerminal(dev_t device) {
+// Whether a character device is a serial port or pseudo-terminal slave (rfcomm's Bluetooth
+// devices are serial ports too). Consoles and the like are not. The driver list is read once and
+// again only for a device it does not cover (a driver loaded since, as the first USB adapter of
+// a run loads usbserial) or when asked under another root: a round of probes over serial
+// devices reads it once, not once a device.
+bool isSerialTerminal(dev_t device, const QString& root) {
     static QMutex guard;
     static QList<TerminalDriver> drivers;
+    static QString readUnder;
     static bool read = false;
     const unsigned deviceMajor = major(device);
     const unsigned deviceMinor = minor(device);
@@ -61,20 +63,22 @@ bool isSerialTerminal(dev_t device) {
         return d.major == deviceMajor && deviceMinor >= d.firstMinor && deviceMinor <= d.lastMinor;
     };
     const QMutexLocker lock(&guard);
-    if (read && std::any_of(drivers.cbegin(), drivers.cend(), covers)) {
+    if (read && readUnder == root && std::any_of(drivers.cbegin(), drivers.cend(), covers)) {
         return true;
     }
-    drivers = readTerminalDrivers();
+    drivers = readTerminalDrivers(root);
+    readUnder = root;
     read = true;
     return std::any_of(drivers.cbegin(), drivers.cend(), covers);
 }
 
 // A built-in UART entry exists whether or not a chip answers at its address; the serial core
 // then reports the port type 0 (unknown).
-bool hasHardware(dev_t device) {
-    QFile type(QStringLiteral("/sys/dev/char/%1:%2/type").arg(major(device)).arg(minor(device)));
+bool hasHardware(dev_t device, const QString& root) {
+    QFile type(root +
+               QStringLiteral("/sys/dev/char/%1:%2/type").arg(major(device)).arg(minor(device)));
     if (!type.open(QIODevice::ReadOnly)) {
-        return true; // not a serial-core port: USB adapters, pseudo-terminals
+        return true; // not a serial-core port: USB adapters, Bluetooth, pseudo-terminals
     }
     return type.readAll().trimmed() != "0";
 }
@@ -139,8 +143,13 @@ qint64 lockHolder(const QString& path) {
 } // namespace
 
 DeviceInspection InspectDevice(const QString& path) {
+    return InspectDevice(path, QString());
+}
+
+DeviceInspection InspectDevice(const QString& path, const QString& systemRoot) {
     const QByteArray name = QFile::encodeName(path);
-    // O_PATH resolves the node without opening the driver, so the modem lines stay untouched.
+    // O_PATH resolves the node without opening the driver, so the modem lines stay untouched and
+    // an rfcomm device makes no Bluetooth connection.
     const int fd = ::open(name.constData(), O_PATH | O_CLOEXEC);
     if (fd < 0) {
         return {errno == EACCES ? DeviceState::PermissionDenied : DeviceState::Missing, 0};
@@ -148,10 +157,11 @@ DeviceInspection InspectDevice(const QString& path) {
     struct stat status {};
     const int statResult = ::fstat(fd, &status);
     ::close(fd);
-    if (statResult != 0 || !S_ISCHR(status.st_mode) || !isSerialTerminal(status.st_rdev)) {
+    if (statResult != 0 || !S_ISCHR(status.st_mode) ||
+        !isSerialTerminal(status.st_rdev, systemRoot)) {
         return {DeviceState::NotATerminal, 0};
     }
-    if (!hasHardware(status.st_rdev)) {
+    if (!hasHardware(status.st_rdev, systemRoot)) {
         return {DeviceState::NoHardware, 0};
     }
     if (::access(name.constData(), R_OK | W_OK) != 0) {

@@ -15,3 +15,7 @@ DeviceInspection InspectDevice(const QString& path) {
     }
     return {DeviceState::Missing, 0};
 }
+
+DeviceInspection InspectDevice(const QString& path, const QString& /*systemRoot*/) {
+    return InspectDevice(path); // Windows' listing has no folders to stand in for
+}

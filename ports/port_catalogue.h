@@ -7,14 +7,16 @@
 
 // A serial device as the user may want to see it: where it is and what it is.
 struct PortDevice {
-    // What sort of port it is, in the catalogue's order: USB adapters come first.
-    enum class Kind { UsbAdapter, Virtual, BuiltIn, Other };
+    // What sort of port it is, in the catalogue's order: USB adapters come first, then Bluetooth
+    // serial devices.
+    enum class Kind { UsbAdapter, Bluetooth, Virtual, BuiltIn, Other };
 
     QString path;        // what the port is opened by: /dev/ttyUSB0, \\.\COM3, ...
     QString description; // adapter or kind, for tooltips
     Kind kind = Kind::Other;
     // What the port is, in a few words for a list: "USB serial: FTDI FT232R", "virtual port
-    // sim", "built-in serial port ttyS0"; empty when nothing more than the description is known.
+    // sim", "Bluetooth HC-05 (98:D3:31:F5:12:34)", "built-in serial port ttyS0"; empty when nothing
+    // more than the description is known.
     QString summary = {};
 
     bool operator==(const PortDevice&) const = default;
@@ -39,11 +41,11 @@ qint64 TrailingNumber(const QString& name);
 //
 // Windows: port n is \\.\COMn, with the names Windows gives it when it lists it. Linux: port n is
 // the n-th device of the list made at start-up: USB adapters (ttyUSB*, then ttyACM*), then the
-// virtual ports published in the runtime folder "qtrv" (links to pseudo-terminals, by name), then
-// the built-in UARTs (ttyS*) and any other serial port the system reports, each group in numeric
-// order. A device seen later takes the next number no device of this run has held; numbers are
-// never given to another device, so a device that goes keeps its number and gets it back when it
-// returns.
+// Bluetooth serial devices bound with rfcomm (rfcomm*), then the virtual ports published in the
+// runtime folder "qtrv" (links to pseudo-terminals, by name), then the built-in UARTs (ttyS*) and
+// any other serial port the system reports, each group in numeric order. A device seen later takes
+// the next number no device of this run has held; numbers are never given to another device, so a
+// device that goes keeps its number and gets it back when it returns.
 class PortCatalogue {
   public:
     PortCatalogue() = default;
@@ -53,6 +55,10 @@ class PortCatalogue {
     static PortCatalogue discover();
     // The serial devices present now, in start-up order.
     static QList<PortDevice> scan();
+    // The same read from a copy of the system's folders under `root` (Linux: sys/class/tty and
+    // var/lib/bluetooth; the virtual ports still come from virtualPortFolder()), for tests. The
+    // devices' paths stay /dev/...; Windows has no such folders and lists its own ports.
+    static QList<PortDevice> scan(const QString& root);
     // The virtual ports present now, by name.
     static QList<PortDevice> virtualPorts();
 

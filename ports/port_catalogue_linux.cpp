@@ -1,6 +1,8 @@
-// The ports of a Linux machine: USB adapters and UARTs from sysfs, virtual ports from their
-// folder; port n is the n-th device of the catalogue.
+// The ports of a Linux machine: USB adapters, Bluetooth serial devices and UARTs from sysfs,
+// virtual ports from their folder; port n is the n-th device of the catalogue.
 #include "port_catalogue.h"
+
+#include "bluetooth_serial.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,17 +19,23 @@ struct Ranked {
     PortDevice device;
 };
 
-int systemPortGroup(const QString& name) {
+// The catalogue's groups, in its order.
+enum Group { kUsb, kAcm, kBluetooth, kVirtual, kBuiltIn, kOther };
+
+Group systemPortGroup(const QString& name) {
     if (name.startsWith(QLatin1String("ttyUSB"))) {
-        return 0;
+        return kUsb;
     }
     if (name.startsWith(QLatin1String("ttyACM"))) {
-        return 1;
+        return kAcm;
+    }
+    if (name.startsWith(QLatin1String("rfcomm"))) {
+        return kBluetooth;
     }
     if (name.startsWith(QLatin1String("ttyS"))) {
-        return 3;
+        return kBuiltIn;
     }
-    return 4;
+    return kOther;
 }
 
 QString readSysfs(const QString& path) {
@@ -80,23 +88,31 @@ PortDevice describe(const QString& sysfsEntry, const QString& name, PortDevice::
     return device;
 }
 
-// The serial ports the system reports: ttys with a device behind them. Built-in UART entries
-// whose chip is absent (type 0) are left out, so they take no port number.
-QList<Ranked> systemPorts() {
+// The serial ports the system reports under `root`: ttys with a device behind them, and the
+// rfcomm devices, which have one only while connected (then a Bluetooth link, whose adapter's
+// USB ids are not theirs). Built-in UART entries whose chip is absent (type 0) are left out, so
+// they take no port number.
+QList<Ranked> systemPorts(const QString& root) {
     QList<Ranked> ports;
-    const QDir ttys(QStringLiteral("/sys/class/tty"));
+    const QDir ttys(root + QStringLiteral("/sys/class/tty"));
+    const QString bluez = root + QStringLiteral("/var/lib/bluetooth");
     for (const QString& name : ttys.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System)) {
         const QString entry = ttys.filePath(name);
+        const Group group = systemPortGroup(name);
+        if (group == kBluetooth) {
+            ports.append(
+                {group, TrailingNumber(name), bluetooth::DescribeRfcomm(ttys.path(), name, bluez)});
+            continue;
+        }
         if (!QFileInfo::exists(entry + QStringLiteral("/device"))) {
             continue; // consoles and other ttys without hardware
         }
-        const int group = systemPortGroup(name);
-        if (group == 3 && readSysfs(entry + QStringLiteral("/type")) == QLatin1String("0")) {
+        if (group == kBuiltIn && readSysfs(entry + QStringLiteral("/type")) == QLatin1String("0")) {
             continue;
         }
-        const PortDevice::Kind kind = group <= 1   ? PortDevice::Kind::UsbAdapter
-                                      : group == 3 ? PortDevice::Kind::BuiltIn
-                                                   : PortDevice::Kind::Other;
+        const PortDevice::Kind kind = group <= kAcm       ? PortDevice::Kind::UsbAdapter
+                                      : group == kBuiltIn ? PortDevice::Kind::BuiltIn
+                                                          : PortDevice::Kind::Other;
         ports.append({group, TrailingNumber(name), describe(entry, name, kind)});
     }
     return ports;
@@ -105,10 +121,14 @@ QList<Ranked> systemPorts() {
 } // namespace
 
 QList<PortDevice> PortCatalogue::scan() {
+    return scan(QString());
+}
+
+QList<PortDevice> PortCatalogue::scan(const QString& root) {
     // Read from sysfs directly: QSerialPortInfo::availablePorts() costs about 10 ms.
-    QList<Ranked> ranked = systemPorts();
+    QList<Ranked> ranked = systemPorts(root);
     for (const PortDevice& device : virtualPorts()) {
-        ranked.append({2, 0, device});
+        ranked.append({kVirtual, 0, device});
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
         if (a.group != b.group) {

@@ -11,6 +11,8 @@ PortDevice::Kind kindOf(const com_ports::ListedPort& port) {
     switch (com_ports::KindOf(port)) {
     case com_ports::PortKind::UsbAdapter:
         return PortDevice::Kind::UsbAdapter;
+    case com_ports::PortKind::Bluetooth:
+        return PortDevice::Kind::Bluetooth;
     case com_ports::PortKind::Virtual:
         return PortDevice::Kind::Virtual;
     case com_ports::PortKind::BuiltIn:
@@ -34,6 +36,10 @@ QList<PortDevice> PortCatalogue::scan() {
                         kindOf(port), QString::fromStdString(com_ports::Summary(port))});
     }
     return devices;
+}
+
+QList<PortDevice> PortCatalogue::scan(const QString& /*root*/) {
+    return scan(); // Windows' listing has no folders to stand in for
 }
 
 QList<AdapterProblem> PortCatalogue::findAdapterProblems() {

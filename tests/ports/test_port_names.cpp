@@ -105,7 +105,18 @@ void TestPortNames::describesPorts_data() {
                       "BTHENUM\\{00001101-0000-1000-8000-00805f9b34fb}_LOCALMFG&0000", ""}
         << std::string("Standard Serial over Bluetooth link (COM8), Microsoft, "
                        "BTHENUM\\{00001101-0000-1000-8000-00805f9b34fb}_LOCALMFG&0000")
-        << std::string("Standard Serial over Bluetooth link") << PortKind::Other;
+        << std::string("Standard Serial over Bluetooth link") << PortKind::Bluetooth;
+    QTest::newRow("Bluetooth link to a module")
+        << ListedPort{9, "Standard Serial over Bluetooth link (COM9)", "Microsoft",
+                      "BTHENUM\\{00001101-0000-1000-8000-00805F9B34FB}_VID&00010057_PID&0023",
+                      "\\Device\\BthModem1"}
+        << std::string("Standard Serial over Bluetooth link (COM9), Microsoft, "
+                       "BTHENUM\\{00001101-0000-1000-8000-00805F9B34FB}_VID&00010057_PID&0023")
+        << std::string("Standard Serial over Bluetooth link") << PortKind::Bluetooth;
+    QTest::newRow("Bluetooth port: SERIALCOMM only")
+        << ListedPort{8, "", "", "", "\\Device\\BthModem0"}
+        << std::string("COM8, \\Device\\BthModem0") << std::string("Bluetooth serial port COM8")
+        << PortKind::Bluetooth;
     QTest::newRow("friendly name without its number")
         << ListedPort{4, "Prolific USB-to-Serial Comm Port", "Prolific",
                       "USB\\VID_067B&PID_2303&REV_0400", ""}

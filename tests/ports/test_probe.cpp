@@ -9,6 +9,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(DeviceState)
@@ -23,6 +29,9 @@ class TestProbe : public QObject {
     void aPortHeldByASerialProgramIsBusy();
     void aStaleLockDoesNotCount();
     void aDeviceThisUserMayNotUseIsRefused();
+    void devicesAreJudgedByTheKernelsTables_data();
+    void devicesAreJudgedByTheKernelsTables();
+    void theProbeOpensNothing();
     void portNumbersOutsideTheCatalogue_data();
     void portNumbersOutsideTheCatalogue();
     void theCatalogueOrdersAdaptersVirtualPortsAndUarts();
@@ -116,6 +125,85 @@ void TestProbe::aDeviceThisUserMayNotUseIsRefused() {
     QCOMPARE(CheckDevice(pty.slavePath()), DeviceState::PermissionDenied);
 }
 
+// A node made here for a device number, judged by driver tables and serial-core entries laid out
+// as the kernel's: an rfcomm device (major 216) has neither USB ids nor a serial-core type, and
+// is a serial port when the rfcomm driver is loaded, which it is whenever a node exists.
+void TestProbe::devicesAreJudgedByTheKernelsTables_data() {
+    QTest::addColumn<int>("major");
+    QTest::addColumn<int>("minor");
+    QTest::addColumn<QByteArray>("drivers");
+    QTest::addColumn<QByteArray>("type"); // the serial core's port type; empty: no such entry
+    QTest::addColumn<DeviceState>("state");
+    const QByteArray ptys = "pty_slave            /dev/pts      136 0-1048575 pty:slave\n"
+                            "pty_master           /dev/ptm      128 0-1048575 pty:master\n";
+    const QByteArray rfcomm = "rfcomm               /dev/rfcomm   216 0-255 serial\n";
+    const QByteArray uarts = "serial               /dev/ttyS       4 64-111 serial\n";
+    QTest::newRow("rfcomm device")
+        << 216 << 0 << ptys + rfcomm << QByteArray() << DeviceState::Available;
+    QTest::newRow("rfcomm device, the last minor")
+        << 216 << 255 << rfcomm + ptys << QByteArray() << DeviceState::Available;
+    QTest::newRow("rfcomm device, no driver listed")
+        << 216 << 0 << ptys << QByteArray() << DeviceState::NotATerminal;
+    QTest::newRow("rfcomm device, beyond the driver's minors")
+        << 216 << 256 << rfcomm << QByteArray() << DeviceState::NotATerminal;
+    QTest::newRow("built-in UART with a chip")
+        << 4 << 64 << uarts << QByteArray("4\n") << DeviceState::Available;
+    QTest::newRow("built-in UART without a chip")
+        << 4 << 65 << uarts << QByteArray("0\n") << DeviceState::NoHardware;
+}
+
+void TestProbe::devicesAreJudgedByTheKernelsTables() {
+    QFETCH(int, major);
+    QFETCH(int, minor);
+    QFETCH(QByteArray, drivers);
+    QFETCH(QByteArray, type);
+    QFETCH(DeviceState, state);
+    QTemporaryDir root;
+    const QString node = root.filePath("rfcomm0");
+    if (::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0660,
+                makedev(static_cast<unsigned>(major), static_cast<unsigned>(minor))) != 0) {
+        QSKIP("device nodes cannot be made here (root may make them)");
+    }
+    QVERIFY(QDir().mkpath(root.filePath("proc/tty")));
+    QFile table(root.filePath("proc/tty/drivers"));
+    QVERIFY(table.open(QIODevice::WriteOnly));
+    table.write(drivers);
+    table.close();
+    if (!type.isEmpty()) {
+        const QString entry = root.filePath(QString("sys/dev/char/%1:%2").arg(major).arg(minor));
+        QVERIFY(QDir().mkpath(entry));
+        QFile typeFile(entry + "/type");
+        QVERIFY(typeFile.open(QIODevice::WriteOnly));
+        typeFile.write(type);
+    }
+    QCOMPARE(InspectDevice(node, root.path()).state, state);
+}
+
+// Opening a device raises its modem lines (a board resets) or, for rfcomm, makes a Bluetooth
+// connection. A FIFO in a device's place shows any opening: one for reading alone waits for a
+// writer (the probe would not come back), one for writing leaves a hang-up behind at this end.
+void TestProbe::theProbeOpensNothing() {
+    const QString fifo = m_dir.filePath("rfcomm0");
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    const int reader =
+        ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(reader >= 0);
+    std::future<DeviceState> probe =
+        std::async(std::launch::async, [&] { return CheckDevice(fifo); });
+    if (probe.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        // Let the probe's open go through, so the test ends.
+        const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_CLOEXEC);
+        ::close(writer);
+        ::close(reader);
+        QFAIL("the probe opened the device for reading and waited for a writer");
+    }
+    QCOMPARE(probe.get(), DeviceState::NotATerminal);
+    pollfd hangUp{reader, POLLIN, 0};
+    QCOMPARE(::poll(&hangUp, 1, 0), 0); // no writer came and went
+    ::close(reader);
+    QFile::remove(fifo);
+}
+
 void TestProbe::portNumbersOutsideTheCatalogue_data() {
     QTest::addColumn<int>("port");
     QTest::addColumn<bool>("exists");
@@ -144,12 +232,15 @@ void TestProbe::theCatalogueOrdersAdaptersVirtualPortsAndUarts() {
     QVERIFY(QFile::link(b.slavePath(), PortCatalogue::virtualPortFolder() + "/b-sim"));
     QVERIFY(QFile::link(a.slavePath(), PortCatalogue::virtualPortFolder() + "/a-sim"));
     const QList<PortDevice> devices = PortCatalogue::discover().devices();
-    // Ranks: USB adapters 0, virtual ports 1, built-in UARTs and the rest 2.
+    // Ranks: USB adapters 0, Bluetooth 1, virtual ports 2, built-in UARTs and the rest 3.
     auto rank = [](const QString& path) {
         if (path.startsWith("/dev/ttyUSB") || path.startsWith("/dev/ttyACM")) {
             return 0;
         }
-        return path.startsWith("/dev/") ? 2 : 1;
+        if (path.startsWith("/dev/rfcomm")) {
+            return 1;
+        }
+        return path.startsWith("/dev/") ? 3 : 2;
     };
     QStringList virtualPorts;
     for (qsizetype i = 0; i < devices.size(); ++i) {
@@ -158,7 +249,7 @@ void TestProbe::theCatalogueOrdersAdaptersVirtualPortsAndUarts() {
             QVERIFY2(rank(devices[i - 1].path) <= rank(devices[i].path),
                      qPrintable(devices[i].path));
         }
-        if (rank(devices[i].path) == 1) {
+        if (rank(devices[i].path) == 2) {
             virtualPorts << devices[i].path.section('/', -1);
             QVERIFY(devices[i].description.contains("/dev/pts/"));
         }
