@@ -124,7 +124,8 @@ void TestSimulator::connectsReadsAndSaves() {
     w->tAccel->setText("150");
     QTest::mouseClick(w->bEbrk, Qt::LeftButton);
     QTest::mouseClick(w->bSave, Qt::LeftButton);
-    QTRY_COMPARE(w->tStatus->text(), QString("Save was successful!"));
+    QTRY_COMPARE(w->tStatus->text(),
+                 QString("Save was successful! Ebrake Cut On \u2192 Off: check it before riding."));
     QTRY_VERIFY_WITH_TIMEOUT(m_simOutput.contains("saved accel 150"), 3000);
     QVERIFY(m_simOutput.contains("ebrake cut off on"));
 

@@ -436,7 +436,7 @@ class PageTest(unittest.TestCase):
         order = self.driver.execute_script('return window.saveOrder')
         place = {event: order.index(event) for event in order}
         read = place.get('committed strict read from QTRV')
-        line = place.get('line S,00150')
+        line = place.get('line S,00150,')
         saved = place.get('committed strict saved')
         said = place.get('said Save was successful!')
         self.assertTrue(None not in (read, line, saved, said) and read < line < saved < said,

@@ -43,17 +43,18 @@ bool WindowDriver::connectWithReport(const QByteArray& report) {
 }
 
 QByteArray WindowDriver::save() {
+    // The window says a save once the history holds it, after the click: the status line is
+    // cleared first, so that what a save before this one said is not taken for this one's word.
+    // Every Save that can be clicked says something.
+    const bool clickable = m_window->bSave->isEnabled();
+    if (clickable) {
+        m_window->tStatus->setText(QString());
+    }
     click(m_window->bSave);
-    // The window hands a save to the system inside the click, and says so once the history holds
-    // it: then wait for its 57 bytes; otherwise whatever it wrote is at the far end already.
-    const auto said = [this] { return m_window->tStatus->text(); };
-    const bool sent = QTest::qWaitFor(
-                          [&] {
-                              return said().startsWith(QLatin1String("Save was successful!")) ||
-                                     said().startsWith(QLatin1String("Save not sent")) ||
-                                     said().startsWith(QLatin1String("Save did not go out"));
-                          },
-                          kPatience) &&
+    const auto said = [this] { return m_window->tStatus->message(); };
+    // Once it says the save went out, wait for its 57 bytes; otherwise whatever it wrote is at the
+    // far end already.
+    const bool sent = clickable && QTest::qWaitFor([&] { return !said().isEmpty(); }, kPatience) &&
                       said().startsWith(QLatin1String("Save was successful!"));
     return m_controller->read(sent ? kPatience : 0, sent ? 57 : 0);
 }
