@@ -91,6 +91,12 @@ void TestSaveOrder::initTestCase() {
     m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.filePath(QStringLiteral("run")));
     m_environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
     m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The leak check stops the program's threads with ptrace, which a traced program cannot
+    // have: in the sanitizer build, leaks are left to the other tests.
+    const QString sanitizer = m_environment.value(QStringLiteral("ASAN_OPTIONS"));
+    m_environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                         sanitizer.isEmpty() ? QStringLiteral("detect_leaks=0")
+                                             : sanitizer + QStringLiteral(":detect_leaks=0"));
     // Qt takes a runtime folder only when it is the user's alone.
     QVERIFY(QDir().mkpath(m_home.filePath(QStringLiteral("run"))));
     QVERIFY(QFile::setPermissions(m_home.filePath(QStringLiteral("run")),
@@ -150,8 +156,9 @@ void TestSaveOrder::theReplacedTuneIsOnTheDiskBeforeTheSaveLeaves() {
     traced.setProcessEnvironment(m_environment);
     traced.start(QStringLiteral("strace"), arguments);
     QVERIFY(traced.waitForFinished(60000));
-    QCOMPARE(traced.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(traced.exitCode() == 0, traced.readAll().constData());
+    const QByteArray output = traced.readAll();
+    QVERIFY2(traced.exitStatus() == QProcess::NormalExit && traced.exitCode() == 0,
+             output.constData());
 
     QFile traceFile(trace);
     QVERIFY(traceFile.open(QIODevice::ReadOnly));
