@@ -43,9 +43,10 @@ bool WindowDriver::connectWithReport(const QByteArray& report) {
 }
 
 QByteArray WindowDriver::save() {
-    // The window says a save once the history holds it, after the click: the status line is
-    // cleared first, so that what a save before this one said is not taken for this one's word.
-    // Every Save that can be clicked says something.
+    // The window says a save once the history holds it, after the click (a box the save limits
+    // says its change before that): the status line is cleared first, so that what a save before
+    // this one said is not taken for this one's word. Every Save that can be clicked ends with a
+    // word of its own: "Save was successful!", "Save not sent: ..." or "Save did not go out...".
     const bool clickable = m_window->bSave->isEnabled();
     if (clickable) {
         m_window->tStatus->setText(QString());
@@ -54,8 +55,10 @@ QByteArray WindowDriver::save() {
     const auto said = [this] { return m_window->tStatus->message(); };
     // Once it says the save went out, wait for its 57 bytes; otherwise whatever it wrote is at the
     // far end already.
-    const bool sent = clickable && QTest::qWaitFor([&] { return !said().isEmpty(); }, kPatience) &&
-                      said().startsWith(QLatin1String("Save was successful!"));
+    const bool sent =
+        clickable &&
+        QTest::qWaitFor([&] { return said().startsWith(QLatin1String("Save")); }, kPatience) &&
+        said().startsWith(QLatin1String("Save was successful!"));
     return m_controller->read(sent ? kPatience : 0, sent ? 57 : 0);
 }
 
