@@ -10,6 +10,7 @@
 #include "window_driver.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,7 +48,12 @@ std::vector<double> windowSaves(bool historyKept, std::vector<double>* said = nu
         window.tStatus->setText(QString());
         const auto clicked = Clock::now();
         samples.push_back(clickToFarEnd(window.bSave, driver.controller()));
-        if (!QTest::qWaitFor([&] { return !window.tStatus->text().isEmpty(); }, 2000)) {
+        // Each event as it comes, no sleep between looks: the time it is said to the microsecond.
+        const QDeadlineTimer patience(2000);
+        while (window.tStatus->text().isEmpty() && !patience.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        }
+        if (window.tStatus->text().isEmpty()) {
             std::fprintf(stderr, "the window did not say the save\n");
         } else if (said) {
             said->push_back(microsecondsSince(clicked));
