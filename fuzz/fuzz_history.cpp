@@ -53,7 +53,12 @@ void checkLine(std::string_view line) {
     require(written.find('\n') == written.size() - 1, "an entry is written as one line");
     const auto again = history::ParseEntryLine(written);
     require(again && sameLine(*again, *entry), "an entry read, written and read is the same");
-    require(history::EntryLine(*qtEntry).toStdString() == written, "the Qt writer writes the same");
+    // The Qt face keeps no riding checks of its own: it works them out from the save when it
+    // writes, as a line read with other checks than its settings show is written again.
+    history::LineEntry worked = *entry;
+    worked.ridingChecks = history::SaveRidingChecks(worked);
+    require(history::EntryLine(*qtEntry).toStdString() == history::EntryLineText(worked),
+            "the Qt writer writes the same");
 }
 
 // 0xFF 0xFE C B: C KiB of B, up to 96 KiB in all (enough for a line too long to be read).
