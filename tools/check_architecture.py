@@ -9,8 +9,11 @@ Fails, naming each place, when
 - a file the map names on its own includes a header of the program that may use more libraries
   than the file itself,
 - a part of the window includes another part, or the window's own header,
+- in the page's JavaScript (web/js): a module imports one that is not there, a part of the page's
+  window imports another part or the window's own modules, or a module below the window imports
+  the window (only the start-up, main.js, creates it),
 - a folder of program code is not on the map,
-- a program source file has more than 300 lines,
+- a program source file (C++ or the page's JavaScript) has more than 300 lines,
 - a program folder holds more than a fifth of the program code.
 
 Usage: tools/check_architecture.py [ROOT]   (default: the checkout this script is in)
@@ -24,11 +27,19 @@ from pathlib import Path
 MAX_LINES = 300
 MAX_SHARE = 0.2
 SOURCES = (".cpp", ".h")
+SCRIPTS = (".js",)
 # Beside the program: they may include any room and are not counted as program code.
 BESIDE = {"tests", "bench", "fuzz", "tools", "packaging", "docs"}
 # The window's own files, which wire its parts; every other file of window/ belongs to a part.
 WINDOW_OWN = {"qtrv.h", "qtrv.cpp", "qtrv_layout.cpp", "qtrv_editing.cpp"}
 WINDOW_HEADER = "qtrv.h"
+# The page's window (web/js/window): its own modules, which wire its parts, and the start-up
+# module, the one below it that may create it.
+PAGE_WINDOW = Path("web/js/window")
+PAGE_WINDOW_OWN = {"qtrv.js", "qtrv_editing.js"}
+PAGE_START = Path("web/js/main.js")
+# Modules the page's build writes itself (the WebAssembly's).
+PAGE_BUILT = {"qtrv_core.mjs"}
 
 # The C++ standard library, the C library's headers as C++ names them included.
 STANDARD = set("""
@@ -53,6 +64,8 @@ WINDOWS = {"windows.h", "setupapi.h", "dbt.h", "cfgmgr32.h", "winioctl.h", "init
 GENERATED = re.compile(r"(^moc_.*|.*\.moc|^ui_.*\.h)$")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+# A module named by an import or export ... from, or by a dynamic import().
+IMPORT = re.compile(r"""(?:\bfrom\s*|\bimport\s*\(?\s*)(['"])([^'"]+)\1""")
 
 
 def qt_header_folders():
@@ -118,14 +131,47 @@ def read_map(root):
     return allowed, uses
 
 
-def program_files(root, rooms):
+def program_files(root, rooms, suffixes=SOURCES):
     for room in sorted(rooms):
         folder = root / room
         if folder.is_dir():
             for path in sorted(folder.rglob("*")):
-                # A room's own tests (web/tests) are tests, not program code.
-                if path.suffix in SOURCES and path.is_file() and "tests" not in path.parts[-3:-1]:
+                # A room's own tests and benchmark (web/tests, web/bench) are not program code.
+                inside = path.relative_to(folder).parts[:-1]
+                if path.suffix in suffixes and path.is_file() and not {"tests", "bench"} & set(inside):
                     yield room, path
+
+
+def module_faults(root, path, text):
+    """What the page's JavaScript module at PATH does against the page's rules."""
+    relative = path.relative_to(root)
+    own = relative.parent == PAGE_WINDOW and path.name in PAGE_WINDOW_OWN
+    part = relative.parent == PAGE_WINDOW and not own
+    faults = []
+    for number, line in enumerate(text, 1):
+        if line.lstrip().startswith("//"):
+            continue
+        for match in IMPORT.finditer(line):
+            target = (path.parent / match.group(2)).resolve()
+            where = f"{relative}:{number}"
+            if target.name in PAGE_BUILT:
+                continue
+            if not target.is_file():
+                faults.append(f"{where}: imports {match.group(2)}, which is not there")
+                continue
+            try:
+                named = target.relative_to(root.resolve())
+            except ValueError:
+                continue
+            if named.parent != PAGE_WINDOW:
+                continue
+            if part:
+                what = "the window's own module" if named.name in PAGE_WINDOW_OWN else "another part"
+                faults.append(f"{where}: a part of the page's window imports {what} ({named.name})")
+            elif not own and not (relative == PAGE_START and named.name == "qtrv.js"):
+                faults.append(f"{where}: {relative} is below the page's window and may not import "
+                              f"it ({named.name})")
+    return faults
 
 
 def check(root):
@@ -205,6 +251,11 @@ def check(root):
                 continue
             if target not in allowed[room]:
                 faults.append(f"{where}: {room}/ may not include {target}/ ({name})")
+
+    for room, path in program_files(root, allowed, SCRIPTS):
+        text = path.read_text(errors="replace").splitlines()
+        lines_of[path.relative_to(root)] = len(text)
+        faults.extend(module_faults(root, path, text))
 
     for relative, count in sorted(lines_of.items()):
         if count > MAX_LINES:

@@ -23,6 +23,7 @@ MAP = """# The house
 | `sim/` | a program | `protocol` |
 | `app/` | a program | `window` |
 | `link/` | a line | `protocol` |
+| `web/` | the page | `protocol` |
 
 ## Libraries each room may use
 
@@ -37,6 +38,7 @@ MAP = """# The house
 | `sim/` | `std` |
 | `app/` | `std` |
 | `link/` | `std` |
+| `web/` | `std` |
 """
 
 # Each file is this many lines long, so that no room holds more than a fifth of the code.
@@ -62,6 +64,20 @@ SOUND = {
                                 "#include <algorithm>"],
     "window/settings_form.h": ['#include "settings_file.h"', "#include <QObject>"],
     "window/settings_form.cpp": ["#include <settings_form.h>", "#include <numbers.h>"],
+    # The page: its start-up creates the window, whose own modules wire the parts.
+    "web/js/main.js": ["import { QTRV } from './window/qtrv.js';"],
+    "web/js/core.js": ["import createQtrvCore from '../qtrv_core.mjs';"],
+    "web/js/serial.js": [],
+    "web/js/widgets/dom.js": [],
+    "web/js/window/qtrv.js": ["import { PortChooser } from './port_chooser.js';",
+                              "import { editingReactions } from './qtrv_editing.js';",
+                              "import { byId } from '../widgets/dom.js';"],
+    "web/js/window/qtrv_editing.js": ["import { SettingsForm } from './settings_form.js';"],
+    "web/js/window/port_chooser.js": ["import { choosePort } from '../serial.js';"],
+    "web/js/window/settings_form.js": ["import { byId } from '../widgets/dom.js';",
+                                       "// import { QTRV } from './qtrv.js'; a comment only"],
+    # The page's tests may import any module.
+    "web/tests/page.js": ["import { PortChooser } from '../js/window/port_chooser.js';"],
 }
 
 # Each crossing: a file, the line added to it (or the file added), and what the check says.
@@ -95,6 +111,29 @@ CROSSINGS = [
     ("a part whose name starts with qtrv, including another part", "window/qtrv_helpers.cpp",
      '#include "port_chooser.h"',
      "window/qtrv_helpers.cpp:2: a part of the window includes another part (port_chooser.h)"),
+    ("a part of the page's window importing another part", "web/js/window/port_chooser.js",
+     "import { SettingsForm } from './settings_form.js';",
+     "web/js/window/port_chooser.js:2: a part of the page's window imports another part "
+     "(settings_form.js)"),
+    ("a part of the page's window importing another part when it is used",
+     "web/js/window/port_chooser.js", "const form = await import('./settings_form.js');",
+     "web/js/window/port_chooser.js:2: a part of the page's window imports another part "
+     "(settings_form.js)"),
+    ("a part of the page's window importing the window's own module",
+     "web/js/window/settings_form.js", "export { QTRV } from './qtrv.js';",
+     "web/js/window/settings_form.js:3: a part of the page's window imports the window's own "
+     "module (qtrv.js)"),
+    ("a module below the page's window importing it", "web/js/serial.js",
+     "import { PortChooser } from './window/port_chooser.js';",
+     "web/js/serial.js:1: web/js/serial.js is below the page's window and may not import it "
+     "(port_chooser.js)"),
+    ("the page's start-up importing a part of the window", "web/js/main.js",
+     "import { PortChooser } from './window/port_chooser.js';",
+     "web/js/main.js:2: web/js/main.js is below the page's window and may not import it "
+     "(port_chooser.js)"),
+    ("an import of a module that is not there", "web/js/widgets/dom.js",
+     "import { byId } from './gone.js';",
+     "web/js/widgets/dom.js:1: imports ./gone.js, which is not there"),
 ]
 
 
@@ -137,6 +176,15 @@ class CheckArchitecture(unittest.TestCase):
                 self.assertIn(fault, output)
                 # Only the crossing is named: the rest of the tree stays sound.
                 self.assertEqual(len(output.strip().splitlines()), 1, output)
+
+    def test_a_long_file_fails(self):
+        for name in ("protocol/numbers.cpp", "web/js/widgets/dom.js"):
+            with self.subTest(name), tempfile.TemporaryDirectory() as folder:
+                root = build(folder)
+                (root / name).write_text("// code\n" * 301)
+                status, output = run_check(root)
+                self.assertEqual(status, 1, output)
+                self.assertIn(f"{name}: 301 lines, over 300", output)
 
     def test_a_room_without_its_libraries_fails(self):
         with tempfile.TemporaryDirectory() as folder:

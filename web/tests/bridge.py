@@ -3,10 +3,14 @@ relays the bytes of the page's serial port (the stand-in for navigator.serial, f
 to a pseudo-terminal, such as the one qtrv-sim publishes. Only the browser's serial device is
 replaced; the page above it is the real one.
 
-  POST /serial/open    opens the device the test named (raw, 57600 8N1)
+  POST /serial/open    opens the device the test named (raw, 57600 8N1); answers the opening's
+                       number, which the others name (?line=N)
   POST /serial/write   the body's bytes to the line
   GET  /serial/read    what the line has (waits up to 0.3 s); 410 once the far end has gone
   POST /serial/close
+
+A request that names an earlier opening gets 410 and touches nothing: a page reloaded while its
+read was waiting must not take the bytes meant for the page that opened the line after it.
 """
 import os
 import select
@@ -15,6 +19,7 @@ import threading
 import tty
 from functools import partial
 from http.server import SimpleHTTPRequestHandler, ThreadingHTTPServer
+from urllib.parse import parse_qs, urlsplit
 
 
 class Line:
@@ -22,6 +27,7 @@ class Line:
         self.device = None  # the path the next open takes
         self.fd = None
         self.gone = False
+        self.opening = 0  # the number of the latest opening
         self.lock = threading.Lock()
 
     def open(self):
@@ -33,6 +39,11 @@ class Line:
             attrs[4] = attrs[5] = termios.B57600
             termios.tcsetattr(fd, termios.TCSANOW, attrs)
             self.fd, self.gone = fd, False
+            self.opening += 1
+            return self.opening
+
+    def current(self, opening):
+        return opening == self.opening and self.fd is not None and not self.gone
 
     def close_locked(self):
         if self.fd is not None:
@@ -43,42 +54,49 @@ class Line:
         with self.lock:
             self.close_locked()
 
-    def write(self, data):
-        fd = self.fd
-        if fd is None or self.gone:
-            return False
+    def write(self, opening, data):
         view = memoryview(data)
         while view:
-            select.select([], [fd], [], 1)
-            try:
-                n = os.write(fd, view)
-            except BlockingIOError:
-                continue
-            except OSError:
-                self.gone = True
-                return False
+            with self.lock:
+                if not self.current(opening):
+                    return False
+                try:
+                    n = os.write(self.fd, view)
+                except BlockingIOError:
+                    n = 0
+                except OSError:
+                    self.gone = True
+                    return False
             view = view[n:]
+            if view:
+                select.select([], [self.fd], [], 0.05)
         return True
 
-    def read(self):
-        """Bytes, or None once the far end has gone."""
+    def read(self, opening):
+        """Bytes, or None once the far end has gone or the line was opened again."""
         fd = self.fd
-        if fd is None or self.gone:
+        if not self.current(opening):
             return None
-        ready, _, _ = select.select([fd], [], [], 0.3)
-        if not ready:
-            return b''
         try:
-            data = os.read(fd, 4096)
-        except BlockingIOError:
-            return b''
-        except OSError:  # EIO: the pseudo-terminal's other end is closed
-            self.gone = True
-            return None
-        if not data:  # readable, yet nothing: the line hung up
-            self.gone = True
-            return None
-        return data
+            ready, _, _ = select.select([fd], [], [], 0.3)
+        except (OSError, ValueError):  # closed meanwhile
+            ready = True
+        with self.lock:
+            if not self.current(opening):
+                return None
+            if not ready:
+                return b''
+            try:
+                data = os.read(self.fd, 4096)
+            except BlockingIOError:
+                return b''
+            except OSError:  # EIO: the pseudo-terminal's other end is closed
+                self.gone = True
+                return None
+            if not data:  # readable, yet nothing: the line hung up
+                self.gone = True
+                return None
+            return data
 
 
 class Handler(SimpleHTTPRequestHandler):
@@ -109,25 +127,32 @@ class Handler(SimpleHTTPRequestHandler):
         self.send_header('Access-Control-Allow-Headers', 'Content-Type')
         self.end_headers()
 
+    def opening(self):
+        """The opening a request names (?line=N), or None."""
+        named = parse_qs(urlsplit(self.path).query).get('line', [''])[0]
+        return int(named) if named.isdigit() else None
+
     def do_GET(self):
-        if self.path.startswith('/serial/read'):
-            data = self.line.read()
+        if urlsplit(self.path).path == '/serial/read':
+            data = self.line.read(self.opening())
             self.reply(410 if data is None else 200, data or b'')
         else:
             super().do_GET()
 
     def do_POST(self):
         body = self.rfile.read(int(self.headers.get('Content-Length') or 0))
-        if self.path == '/serial/open':
+        path = urlsplit(self.path).path
+        if path == '/serial/open':
             try:
-                self.line.open()
-                self.reply(200)
+                self.reply(200, str(self.line.open()).encode(), 'text/plain')
             except OSError as error:
                 self.reply(409, str(error).encode(), 'text/plain')
-        elif self.path == '/serial/write':
-            self.reply(200 if self.line.write(body) else 410)
-        elif self.path == '/serial/close':
-            self.line.close()
+        elif path == '/serial/write':
+            self.reply(200 if self.line.write(self.opening(), body) else 410)
+        elif path == '/serial/close':
+            with self.line.lock:
+                if self.opening() == self.line.opening:
+                    self.line.close_locked()
             self.reply(200)
         else:
             self.reply(404)

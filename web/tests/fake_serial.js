@@ -30,13 +30,16 @@
       if (!r.ok) {
         throw new DOMException('Failed to open serial port.', 'NetworkError');
       }
+      // Every request names this opening: one left over from before it touches nothing.
+      const line = `line=${await r.text()}`;
+      this.line = line;
       this.isOpen = true;
       let stopped = false;
       this.readableStream = new ReadableStream({
         pull: async (controller) => {
           for (;;) {
             if (stopped) return;
-            const answer = await fetch(`${base}/serial/read`);
+            const answer = await fetch(`${base}/serial/read?${line}`);
             if (answer.status === 410) {
               controller.error(new DOMException('The device has been lost.', 'NetworkError'));
               this.lose();
@@ -53,7 +56,7 @@
       });
       this.writableStream = new WritableStream({
         write: async (chunk) => {
-          const answer = await fetch(`${base}/serial/write`, { method: 'POST', body: chunk });
+          const answer = await fetch(`${base}/serial/write?${line}`, { method: 'POST', body: chunk });
           if (!answer.ok) {
             throw new DOMException('The device has been lost.', 'NetworkError');
           }
@@ -67,7 +70,7 @@
     }
     async close() {
       this.isOpen = false;
-      await fetch(`${base}/serial/close`, { method: 'POST' });
+      await fetch(`${base}/serial/close?${this.line}`, { method: 'POST' });
     }
   }
   class FakeSerial extends EventTarget {

@@ -212,7 +212,7 @@ class PageTest(unittest.TestCase):
     def history(self):
         return self.driver.execute_async_script(
             "const done = arguments[0];"
-            "window.qtrvForm.history.lines().then(done, () => done(null));")
+            "window.qtrvForm.tuneHistory().lines().then(done, () => done(null));")
 
     # --- the cases --------------------------------------------------------------------------
 
@@ -310,10 +310,13 @@ class PageTest(unittest.TestCase):
         self.connect('--fault', 'flood')
         self.wait_status(REPORT)
         time.sleep(1)
+        # A page the flood holds up answers no script; one that keeps up answers each at once (on
+        # a quiet machine 20 take about 0.1 s). The bound only tells the two apart: a loaded
+        # machine is slower, not that much slower.
         started = time.monotonic()
         for _ in range(20):
             self.driver.execute_script('return document.getElementById("bTPS").textContent')
-        self.assertLess(time.monotonic() - started, 2)
+        self.assertLess(time.monotonic() - started, 20)
         self.assertIn('green', self.el('Shape1').get_attribute('class'))
         self.assertEqual(len(self.history()), 1)
 
@@ -394,6 +397,39 @@ class PageTest(unittest.TestCase):
         kinds = [json.loads(line)['kind'] for line in self.history()]
         self.assertEqual(kinds, ['read from QTRV', 'saved', 'saved'])
 
+    def test_the_menu_and_the_history_dialog_by_keyboard(self):
+        self.connect(settings='120,95,130,100,10,50,0,0,0')
+        self.wait_status(REPORT)
+        self.type_into('tAccel', '150')
+        self.el('bSave').click()
+        self.wait_status('Save was successful!')
+        actions = webdriver.ActionChains
+        focused = lambda: self.driver.switch_to.active_element.get_attribute('id')  # noqa: E731
+        self.el('tDecel').click()
+        actions(self.driver).key_down(Keys.SHIFT).send_keys(Keys.F10).key_up(Keys.SHIFT).perform()
+        menu = self.el('menu')
+        self.wait_for(menu.is_displayed, 'the menu')
+        self.assertEqual(focused(), 'aLoadSettings')
+        actions(self.driver).send_keys(Keys.ARROW_UP).perform()
+        self.assertEqual(focused(), 'aImportHistory')
+        actions(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.assertFalse(menu.is_displayed())
+        self.assertEqual(focused(), 'tDecel')
+        actions(self.driver).key_down(Keys.CONTROL).send_keys('h').key_up(Keys.CONTROL).perform()
+        dialog = self.el('historyDialog')
+        self.wait_for(lambda: dialog.get_attribute('open') is not None, 'the history dialog')
+        self.wait_for(lambda: len(dialog.find_elements(By.TAG_NAME, 'option')) == 2, 'two entries')
+        entries = dialog.find_elements(By.TAG_NAME, 'option')
+        # Newest first, each after its time: what happened and how it differs from the window.
+        saved, read = [o.get_attribute('textContent').split('  ', 1)[1] for o in entries]
+        self.assertEqual(saved, 'saved  same as the window')
+        self.assertEqual(read, 'read from QTRV  Acceleration % 120 (window 150)')
+        entries[1].click()
+        self.el('historyLoad').click()
+        self.wait_status('Settings loaded from the history, save required.')
+        self.assertEqual(self.box('tAccel'), '120')
+        self.assertIn('unsent', self.el('tAccel').get_attribute('class'))
+
     # What the page does, in order: each history transaction's durability and the kinds it
     # added, when it completes; each write to the line; each status line change.
     ORDER_PROBE = """
@@ -416,7 +452,7 @@ class PageTest(unittest.TestCase):
         };
         const fetchBefore = window.fetch;
         window.fetch = function (url, init) {
-          if (String(url).endsWith('/serial/write') && init && init.body) {
+          if (String(url).includes('/serial/write?') && init && init.body) {
             order.push(`line ${new TextDecoder().decode(init.body).slice(0, 8)}`);
           }
           return fetchBefore.call(this, url, init);

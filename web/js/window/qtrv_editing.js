@@ -1,0 +1,122 @@
+// The window's editing, saving and context-menu reactions (the methods of QTRV, qtrv.js).
+import { kEbrake, kPercentages, kTps } from '../settings_places.js';
+
+const kAllNine = new Array(9).fill(true);
+
+export const editingReactions = {
+  boxChanged(i) {
+    this.tStatus.say(this.form.changedWords(i));
+    this.unsent.showBox(i, this.form.saveFields());
+  },
+
+  bTPSClick() {
+    this.form.flip(kTps);
+    this.tStatus.say('TPS Changed, save required.');
+    this.unsent.show(this.form.saveFields());
+  },
+
+  bEbrkClick() {
+    this.form.flip(kEbrake);
+    this.tStatus.say('Ebrake Changed, save required.');
+    this.unsent.show(this.form.saveFields());
+  },
+
+  bCalGClick() {
+    this.form.calibrate();
+    this.tStatus.say('G-Sensor changed, save required.');
+    this.unsent.show(this.form.saveFields());
+  },
+
+  bDefClick() {
+    this.form.loadDefaults();
+    this.tStatus.say('Default loaded, save required.');
+    this.unsent.show(this.form.saveFields());
+  },
+
+  // Save as the button does it; true when the command went out.
+  async bSaveClick() {
+    const texts = this.form.limitedBoxTexts('Save not sent: %1 is not a number.');
+    if (!texts) {
+      return false;
+    }
+    const save = this.core.makeSave(this.core.saveFields(texts, this.form.parameters));
+    // What the save replaces is committed to the disk before its bytes leave.
+    await this.recorder.settled();
+    if (save === null || !(await this.link.sendSave(save.command))) {
+      this.tStatus.say('Save did not go out: the port did not take it.');
+      return false;
+    }
+    // A change to check before riding, compared with what the controller held, is said with it.
+    const check = this.recorder.ridingCheck(save.settings);
+    // The nine fields the command was made from are what Save would send now, and what the
+    // controller holds.
+    this.unsent.hold(this.form.saveFields());
+    this.saveWritten = true;
+    // Said once its own entry is committed.
+    const said = await this.recorder.recordSaved(this.device, save.settings);
+    this.tStatus.say(['Save was successful!', check, said].filter((words) => words).join(' '));
+    return true;
+  },
+
+  // Settings from a file, the history or undo into the boxes and switches, marked unsent.
+  loadIntoWindow(settings, given) {
+    this.form.showSettings(settings, given);
+    this.unsent.show(this.form.saveFields());
+  },
+
+  async loadSettingsFile(file) {
+    const read = await this.files.read(file);
+    if (read) {
+      this.loadIntoWindow(read.settings, read.given);
+      this.tStatus.say(`Settings loaded from ${file.name}, save required.`);
+    }
+    return read !== null;
+  },
+
+  saveSettingsFile(name = 'tune.json') {
+    const texts = this.form.limitedBoxTexts('Settings not written: %1 is not a number.');
+    return texts !== null && this.files.write(name, texts, this.form.parameters);
+  },
+
+  undoLastSave() {
+    const before = this.recorder.undoSettings();
+    if (!before) {
+      return false;
+    }
+    this.loadIntoWindow(before, kAllNine);
+    const changes = this.describeUnsent().replaceAll('\n', '; ');
+    this.tStatus.say(changes === ''
+      ? 'Undo: QTRV already holds the settings from before the last save.'
+      : `Undo: Save will send back ${changes}.`);
+    return true;
+  },
+
+  // "Acceleration % 150 (window 120); TPS Reverse (window Normal)".
+  differencesFromWindow(settings, now) {
+    const parts = [];
+    this.core.fieldsOf(settings).forEach((field, i) => {
+      if (field === now[i]) {
+        return;
+      }
+      const [caption, value] = this.form.inWords(i, settings);
+      const shown = i >= kPercentages ? this.form.inWords(i, this.form.parameters)[1]
+        : now[i] !== null ? String(Number(now[i])) : 'not a number';
+      parts.push(`${caption} ${value} (window ${shown})`);
+    });
+    return parts.join('; ');
+  },
+
+  async showHistory() {
+    const now = this.form.saveFields();
+    const adapter = this.ports.adapter();
+    const chosen = await this.recorder.choose({
+      device: this.link.isOpen() ? this.device : (adapter ? adapter.device : ''),
+      differences: (settings) => this.differencesFromWindow(settings, now),
+      canLoad: () => !this.form.bDef.disabled,
+    });
+    if (chosen !== null && !this.form.bDef.disabled) {
+      this.loadIntoWindow(chosen, kAllNine);
+      this.tStatus.say('Settings loaded from the history, save required.');
+    }
+  },
+};

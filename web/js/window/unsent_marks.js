@@ -1,0 +1,126 @@
+// Marks on the settings the controller does not hold (italics, and "changed, not saved" to
+// screen readers; a switch change to check before riding gets a warning sign), and the question
+// asked before such changes would be dropped.
+import { kEbrake, kPercentages, kTps } from '../settings_places.js';
+import { byId } from '../widgets/dom.js';
+
+export class UnsentMarks {
+  // `controls`: the nine settings' controls in their order; `question`: the question's dialog.
+  constructor(core, controls, question) {
+    this.core = core;
+    this.controls = controls;
+    this.question = question;
+    this.held = null; // the nine fields as the controller last reported or took them
+  }
+
+  // What the controller holds now: nothing is unsent.
+  hold(fields) {
+    this.held = fields;
+    this.controls.forEach((control) => this.mark(control, false));
+    this.showSwitchMarks(fields);
+  }
+
+  // The marks for `now`, the fields Save would send.
+  show(now) {
+    this.controls.forEach((control, i) => this.mark(control,
+      this.held !== null && now[i] !== this.held[i]));
+    this.showSwitchMarks(now);
+  }
+
+  // Box i's mark alone, as its text changes.
+  showBox(i, now) {
+    this.mark(this.controls[i], this.held !== null && now[i] !== this.held[i]);
+  }
+
+  hasUnsent(now) {
+    return this.held !== null && now.some((field, i) => field !== this.held[i]);
+  }
+
+  mark(control, unsent) {
+    control.classList.toggle('unsent', unsent);
+    if (unsent) {
+      control.setAttribute('aria-describedby', 'unsentWords');
+    } else {
+      control.removeAttribute('aria-describedby');
+    }
+  }
+
+  // A switch button whose change is unsent is named with it ("TPS Reverse, changed from Normal,
+  // not saved"); one whose change is to be checked before riding shows a warning sign before its
+  // caption (class "check") and says so on hover.
+  markSwitch(index, heldField, nowField) {
+    const button = this.controls[index];
+    const on = (field) => field === this.core.saveSwitchField(true);
+    const unsent = heldField !== undefined && nowField !== heldField;
+    const check = unsent && this.core.needsRidingCheck(index, on(heldField), on(nowField));
+    const was = unsent ? this.core.switchWord(index, on(heldField)) : '';
+    button.classList.toggle('check', check);
+    if (unsent) {
+      button.setAttribute('aria-label', `${this.core.settingCaption(index)} ${
+        this.core.switchWord(index, on(nowField))}, changed from ${was}, not saved`);
+    } else {
+      button.removeAttribute('aria-label');
+    }
+    button.title = check ? `Changed from ${was}, not saved: check it before riding.` : '';
+  }
+
+  showSwitchMarks(now) {
+    const held = this.held ?? [];
+    this.markSwitch(kTps, held[kTps], now[kTps]);
+    this.markSwitch(kEbrake, held[kEbrake], now[kEbrake]);
+  }
+
+  // "Acceleration %: 100 → 150", one line per unsent setting, by the captions the user sees;
+  // `captions` and `texts` are the six boxes'.
+  describe(now, captions, texts) {
+    const shown = (field) => (field === null ? 'not a number' : String(Number(field)));
+    const onOff = (field, index) => this.core.switchWord(index,
+      field === this.core.saveSwitchField(true));
+    const lines = [];
+    now.forEach((field, i) => {
+      if (field === this.held[i]) {
+        return;
+      }
+      if (i < kPercentages) {
+        lines.push(`${captions[i]}: ${shown(this.held[i])} \u2192 ${
+          field !== null ? shown(field) : `"${texts[i]}" (not a number)`}`);
+      } else {
+        lines.push(`${this.core.settingCaption(i)}: ${onOff(this.held[i], i)} \u2192 ${
+          onOff(field, i)}`);
+      }
+    });
+    return lines.join('\n');
+  }
+
+  // The question: Save (Enter, Alt+S), Discard (Alt+D), Cancel (Escape). Resolves to 'save',
+  // 'discard' or 'cancel'.
+  ask(text, changes) {
+    const dialog = this.question;
+    byId('questionText').textContent = text;
+    byId('questionChanges').textContent = changes;
+    return new Promise((resolve) => {
+      const buttons = [...dialog.querySelectorAll('.buttons button')];
+      const finish = (answer) => {
+        buttons.forEach((b) => { b.onclick = null; });
+        dialog.onkeydown = null;
+        dialog.oncancel = null;
+        dialog.close();
+        resolve(answer);
+      };
+      buttons.forEach((b) => { b.onclick = () => finish(b.value); });
+      dialog.oncancel = (event) => {
+        event.preventDefault();
+        finish('cancel');
+      };
+      dialog.onkeydown = (event) => {
+        const key = event.key.toLowerCase();
+        if (event.altKey && (key === 's' || key === 'd')) {
+          event.preventDefault();
+          finish(key === 's' ? 'save' : 'discard');
+        }
+      };
+      dialog.showModal();
+      buttons[0].focus(); // Enter saves
+    });
+  }
+}
