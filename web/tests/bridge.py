@@ -23,12 +23,9 @@ class Line:
         self.fd = None
         self.gone = False
         self.lock = threading.Lock()
-        # A read runs to its end before its descriptor is closed: a page left or reloaded may
-        # still have one waiting, and the number of a closed descriptor is soon another's.
-        self.reading = threading.Lock()
 
     def open(self):
-        with self.reading, self.lock:
+        with self.lock:
             self.close_locked()
             fd = os.open(self.device, os.O_RDWR | os.O_NOCTTY | os.O_NONBLOCK)
             tty.setraw(fd)
@@ -43,7 +40,7 @@ class Line:
             self.fd = None
 
     def close(self):
-        with self.reading, self.lock:
+        with self.lock:
             self.close_locked()
 
     def write(self, data):
@@ -65,10 +62,6 @@ class Line:
 
     def read(self):
         """Bytes, or None once the far end has gone."""
-        with self.reading:
-            return self.read_one()
-
-    def read_one(self):
         fd = self.fd
         if fd is None or self.gone:
             return None
