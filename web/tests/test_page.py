@@ -564,6 +564,79 @@ class PageTest(unittest.TestCase):
         self.wait_status(REPORT)
         self.assertEqual(self.box('tTurn'), '100')
 
+    # The user's colour scheme, as Chromium emulates it, and the page's background under it. Dark
+    # comes first: each row is a change of the scheme while the page stays open.
+    SCHEMES = [('dark', 'rgb(53, 53, 53)'), ('light', 'rgb(239, 239, 239)')]
+
+    def open_menu(self):
+        webdriver.ActionChains(self.driver).context_click(self.el('tTitle')).perform()
+        self.wait_for(lambda: self.el('menu').is_displayed(), 'the menu')
+
+    def open_dialog(self, id_, opener):
+        opener()
+        self.wait_for(lambda: self.el(id_).get_attribute('open') is not None, f'#{id_} open')
+
+    def show_unsupported(self, shown):
+        # The line a browser without Web Serial shows (test_a_browser_without_web_serial_says_so).
+        self.driver.execute_script("const line = document.getElementById('unsupported');"
+                                   "line.textContent = 'This browser cannot reach a serial port.';"
+                                   "line.hidden = !arguments[0];", shown)
+
+    def test_every_text_stands_out_in_both_schemes(self):
+        self.connect()
+        self.wait_status(REPORT)
+        self.type_into('tAccel', '150')  # unsent: italic
+        self.el('bTPS').click()  # the warning sign before its caption
+        # What is shown, how to show and leave it, and texts it must have measured among others.
+        views = [
+            ('form', '#form', lambda: None, lambda: None,
+             ['#tCPort', '#adapter', '#tAccel', '#bTPS', '#bTPS::before', '#tStatus', '#Label1',
+              '#Shape1 outline']),
+            ('menu', '#menu', lambda: (self.open_menu(), webdriver.ActionChains(self.driver)
+                                       .move_to_element(self.el('aHistory')).perform()),
+             lambda: webdriver.ActionChains(self.driver).send_keys(Keys.ESCAPE).perform(),
+             ['#aHistory', '#aHistory::after', '#aExportHistory']),
+            ('history', '#historyDialog',
+             lambda: self.open_dialog('historyDialog', lambda: (self.open_menu(),
+                                                                self.el('aHistory').click())),
+             self.el('historyClose').click, ['#historyTitle', 'option', '#historyLoad']),
+            ('question', '#question', lambda: self.open_dialog('question', self.el('bOpen').click),
+             self.el('question').find_element(By.CSS_SELECTOR, 'button[value=cancel]').click,
+             ['#questionText', '#questionChanges', 'button "Cancel"']),
+            ('unsupported', '#unsupported', lambda: self.show_unsupported(True),
+             lambda: self.show_unsupported(False), ['#unsupported']),
+        ]
+        script = f"return ({(HERE / 'contrast.js').read_text()});"
+        self.driver.execute_script('window.sameDocument = true')
+        report, faults = [], []
+        try:
+            for scheme, background in self.SCHEMES:
+                self.driver.execute_cdp_cmd('Emulation.setEmulatedMedia', {'features': [
+                    {'name': 'prefers-color-scheme', 'value': scheme}]})
+                self.wait_for(lambda: self.driver.execute_script(
+                    'return getComputedStyle(document.body).backgroundColor') == background,
+                    f'the {scheme} background')
+                self.assertTrue(self.driver.execute_script('return window.sameDocument'),
+                                'the page was loaded again')
+                for view, root, show, leave, expected in views:
+                    show()
+                    self.driver.save_screenshot(str(OUT / f'scheme-{scheme}-{view}.png'))
+                    pairs = self.driver.execute_script(script, root)
+                    leave()
+                    measured = ' '.join(pair['what'] for pair in pairs)
+                    for what in expected:
+                        self.assertIn(what, measured, f'{scheme}, {view}: not measured')
+                    for pair in sorted(pairs, key=lambda pair: pair['ratio']):
+                        line = (f"{scheme} {view}: {pair['what']} {pair['colour']} on "
+                                f"{pair['background']} {pair['ratio']:.2f}:1")
+                        report.append(line)
+                        if pair['ratio'] < pair['least']:
+                            faults.append(f"{line}, below {pair['least']}:1")
+        finally:
+            self.driver.execute_cdp_cmd('Emulation.setEmulatedMedia', {'features': []})
+            (OUT / 'contrast.txt').write_text('\n'.join(report) + '\n')
+        self.assertEqual(faults, [])
+
     def test_the_page_looks_like_the_window(self):
         self.driver.set_window_size(358, 436)
         width, height = self.driver.execute_script(
