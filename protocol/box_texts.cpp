@@ -3,6 +3,9 @@
 #include "numbers.h"
 #include "tune_settings.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr int kBoxDigits = 3;
@@ -32,4 +35,13 @@ BoxTexts DefaultBoxTexts() {
         texts[i] = FormatPattern(values[i], 1);
     }
     return texts;
+}
+
+std::optional<std::string> StepBoxText(std::string_view text, PercentRange range, int step) {
+    const auto value = ReadNumber(text);
+    if (!value || step == 0) {
+        return std::nullopt;
+    }
+    const double next = step > 0 ? std::floor(*value) + 1 : std::ceil(*value) - 1;
+    return BoxText(std::clamp(next, range.lower, range.upper));
 }

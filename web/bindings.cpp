@@ -127,6 +127,12 @@ val limitBoxText(const std::string& text, int index) {
     return object;
 }
 
+// Box `index`'s text after a step of its - or + button, or null when it holds no number.
+val stepBoxText(const std::string& text, int index, int step) {
+    return optionalText(
+        StepBoxText(text, kSettings.at(static_cast<std::size_t>(index)).range, step));
+}
+
 // The nine fields Save would send for six box texts as typed and the switches of `settings`
 // (null: a box that holds no number).
 val saveFields(const val& boxTexts, const val& settings) {
@@ -232,6 +238,7 @@ EMSCRIPTEN_BINDINGS(qtrv) {
     constant("kQuietGapMs", static_cast<int>(ConversationRules::kQuietGap.count()));
     function("saveCommand", &saveCommand);
     function("limitBoxText", &limitBoxText);
+    function("stepBoxText", &stepBoxText);
     function("saveFields", &saveFields);
     function("fieldsOf", &fieldsOf);
     function("makeSave", &makeSave);

@@ -1,4 +1,5 @@
 // Number texts: what reads as a number, a switch or a port, and the zero-padded patterns.
+#include "box_texts.h"
 #include "numbers.h"
 #include "save_limits.h"
 
@@ -23,6 +24,8 @@ class TestNumbers : public QObject {
     void readsPortNumbers();
     void limitsBoxTexts_data();
     void limitsBoxTexts();
+    void stepsBoxTexts_data();
+    void stepsBoxTexts();
 };
 
 void TestNumbers::readsNumbers_data() {
@@ -166,6 +169,34 @@ void TestNumbers::limitsBoxTexts() {
     const LimitedText got = LimitBoxText(text, PercentRange{0, upper});
     QCOMPARE(got.usable, usable);
     QCOMPARE(got.text.value_or(std::string()), replacement);
+}
+
+void TestNumbers::stepsBoxTexts_data() {
+    QTest::addColumn<std::string>("text");
+    QTest::addColumn<double>("upper");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<std::string>("stepped"); // empty: no step
+    QTest::newRow("up") << std::string("095") << 200.0 << 1 << std::string("096");
+    QTest::newRow("down") << std::string("095") << 200.0 << -1 << std::string("094");
+    QTest::newRow("up to the limit") << std::string("99") << 100.0 << 1 << std::string("100");
+    QTest::newRow("not past the top") << std::string("100") << 100.0 << 1 << std::string("100");
+    QTest::newRow("not past zero") << std::string("0") << 100.0 << -1 << std::string("000");
+    QTest::newRow("a fraction up") << std::string("95.5") << 200.0 << 1 << std::string("096");
+    QTest::newRow("a fraction down") << std::string("95.5") << 200.0 << -1 << std::string("095");
+    QTest::newRow("above the range, down")
+        << std::string("250") << 200.0 << -1 << std::string("200");
+    QTest::newRow("below the range, up") << std::string("-3") << 100.0 << 1 << std::string("000");
+    QTest::newRow("huge, down") << std::string(40, '9') << 100.0 << -1 << std::string("100");
+    QTest::newRow("words") << std::string("fast") << 200.0 << 1 << std::string();
+    QTest::newRow("empty") << std::string("") << 200.0 << -1 << std::string();
+}
+
+void TestNumbers::stepsBoxTexts() {
+    QFETCH(std::string, text);
+    QFETCH(double, upper);
+    QFETCH(int, step);
+    QFETCH(std::string, stepped);
+    QCOMPARE(StepBoxText(text, PercentRange{0, upper}, step).value_or(std::string()), stepped);
 }
 
 QTEST_APPLESS_MAIN(TestNumbers)

@@ -2,6 +2,7 @@
 // served once open again offline.
 import { loadCore } from './core.js';
 import { serialUnavailable } from './serial.js';
+import { followKeyboard } from './widgets/keyboard_inset.js';
 import { QTRV } from './window/qtrv.js';
 
 async function start() {
@@ -13,6 +14,7 @@ async function start() {
     line.hidden = false;
   }
   window.qtrvForm = new QTRV(core, { serial: !unavailable }); // for the page's own tests
+  followKeyboard();
   document.getElementById('form').removeAttribute('aria-busy');
   document.getElementById('bExit').focus(); // the first control of the order enabled at start
   document.documentElement.dataset.ready = 'yes';

@@ -116,9 +116,12 @@ export class SerialLine {
           }
         }
       } catch {
-        // A framing or parity error leaves the port readable; a lost device does not.
+        // A framing or parity error leaves the port readable; a lost device does not. The next
+        // reader waits for a turn of the event loop: a port that fails every read at once must
+        // not hold the page.
+        await new Promise((resolve) => { setTimeout(resolve, 0); });
       } finally {
-        this.reader.releaseLock();
+        this.reader?.releaseLock();
         this.reader = null;
       }
     }

@@ -39,8 +39,10 @@
         pull: async (controller) => {
           for (;;) {
             if (stopped) return;
-            const answer = await fetch(`${base}/serial/read?${line}`);
-            if (answer.status === 410) {
+            // A bridge that does not answer is a device gone, as a pulled adapter is to Chromium:
+            // the port is no longer readable.
+            const answer = await fetch(`${base}/serial/read?${line}`).catch(() => null);
+            if (answer === null || answer.status === 410) {
               controller.error(new DOMException('The device has been lost.', 'NetworkError'));
               this.lose();
               return;

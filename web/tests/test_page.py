@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """The web page in Debian's Chromium, headless, driven by Selenium (chromium-driver), against
 qtrv-sim: the page's serial port is a stand-in (fake_serial.js) that relays bytes through
-bridge.py to the simulator's pseudo-terminal; everything above it is the real page.
+bridge.py to the simulator's pseudo-terminal; everything above it is the real page. Every case
+runs in a desktop window and again on phones (Chromium's mobile emulation: device metrics and
+touch), upright and on its side; the phones have cases of their own besides.
 
 Environment: QTRV_WEB (the built folder, build/web), QTRV_SIM (qtrv-sim), QTRV_SCREENSHOT
 (qtrv-screenshot, for comparing the page with the desktop window; optional), QTRV_OUT (where
@@ -36,19 +38,23 @@ REPORT = "Parmeters Received from Controller."
 LOST = "Link to QTRV lost. Check the cable and power, then Connect."
 
 
-def chromium_options(profile):
+def chromium_options(profile, device=None):
+    """`device`: a phone's metrics for Chromium's mobile emulation; None for a desktop window."""
     options = webdriver.ChromeOptions()
     options.binary_location = '/usr/bin/chromium'
     for flag in ('--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
                  '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                 f'--user-data-dir={profile}', '--window-size=600,600',
+                 f'--user-data-dir={profile}', '--window-size=800,600',
                  '--allow-file-access-from-files'):
         options.add_argument(flag)
+    if device:
+        options.add_experimental_option('mobileEmulation', {'deviceMetrics': device})
     return options
 
 
-def start_chromium(profile):
-    return webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=chromium_options(profile))
+def start_chromium(profile, device=None):
+    return webdriver.Chrome(service=Service('/usr/bin/chromedriver'),
+                            options=chromium_options(profile, device))
 
 
 def png_pixels(path):
@@ -135,12 +141,14 @@ class Simulator:
 
 
 class PageTest(unittest.TestCase):
+    device = None  # a desktop window; the phones' classes (below) give their metrics
+
     @classmethod
     def setUpClass(cls):
         cls.profile = tempfile.mkdtemp(prefix='qtrv-chromium-')
         cls.server, cls.line = bridge.serve(WEB)
         cls.base = f'http://127.0.0.1:{cls.server.server_address[1]}'
-        cls.driver = start_chromium(cls.profile)
+        cls.driver = start_chromium(cls.profile, cls.device)
         stand_in = (HERE / 'fake_serial.js').read_text().replace('@BRIDGE@', cls.base)
         cls.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': stand_in})
 
@@ -182,7 +190,12 @@ class PageTest(unittest.TestCase):
             self.fail(f'{what}: timed out; status line "{self.status()}"')
 
     def el(self, id_):
-        return self.driver.find_element(By.ID, id_)
+        element = self.driver.find_element(By.ID, id_)
+        if self.device:
+            # On a phone the bars at the top and the bottom stay over the scrolled form: what a
+            # case touches is brought to the middle first, as a user scrolls it there.
+            self.driver.execute_script("arguments[0].scrollIntoView({block: 'center'})", element)
+        return element
 
     def status(self):
         return self.driver.execute_script("return document.getElementById('tStatus').textContent")
@@ -386,8 +399,7 @@ class PageTest(unittest.TestCase):
         self.type_into('tAccel', '150')
         self.el('bSave').click()
         self.wait_status('Save was successful!')
-        ActionChains = webdriver.ActionChains
-        ActionChains(self.driver).context_click(self.el('tTitle')).perform()
+        self.open_menu()
         self.el('aUndoSave').click()
         self.wait_status('Undo: Save will send back Acceleration %: 150 \u2192 120.')
         self.el('bSave').click()
@@ -429,6 +441,8 @@ class PageTest(unittest.TestCase):
         self.wait_status('Settings loaded from the history, save required.')
         self.assertEqual(self.box('tAccel'), '120')
         self.assertIn('unsent', self.el('tAccel').get_attribute('class'))
+        self.assertEqual(self.driver.execute_script(
+            "return getComputedStyle(document.getElementById('tAccel')).fontStyle"), 'italic')
 
     # What the page does, in order: each history transaction's durability and the kinds it
     # added, when it completes; each write to the line; each status line change.
@@ -529,19 +543,24 @@ class PageTest(unittest.TestCase):
         self.assertEqual(sorted(named['textbox']), sorted(
             ['Acceleration %', 'Deceleration %', 'Turning %', 'Max Output %', 'Min Output %',
              'LFB Threshold %']))
+        # A phone adds the boxes' - and + and the Menu button.
+        steppers = [f'{way} {caption}' for caption in named['textbox']
+                    for way in ('Decrease', 'Increase')] + ['Menu'] if self.device else []
         self.assertEqual(sorted(named['button']), sorted(
             ['Save', 'TPS = Normal', 'Ebrake Cut = On', 'Exit', 'Calibrate G-Sensor', 'Disconnect',
-             'Com Port', 'Default']))
+             'Com Port', 'Default'] + steppers))
         self.assertIn('Link state: connected', named['status'])
         live = self.el('tStatus')
         self.assertEqual((live.get_attribute('role'), live.get_attribute('aria-live')),
                          ('status', 'polite'))
-        # The keyboard reaches every control, in the window's order.
+        # The keyboard reaches every control, in the window's order (a phone's Menu last).
         order = self.driver.execute_script(
             "return [...document.querySelectorAll('#form button, #form input')]"
-            ".filter(e => !e.disabled).map(e => e.id)")
+            ".filter(e => !e.disabled && e.tabIndex >= 0 && e.getClientRects().length > 0)"
+            ".map(e => e.id)")
         self.assertEqual(order, ['tAccel', 'tDecel', 'tTurn', 'bSave', 'bTPS', 'bEbrk', 'tMin',
-                                 'tMax', 'bExit', 'bCalG', 'bOpen', 'tLFB', 'bDef'])
+                                 'tMax', 'bExit', 'bCalG', 'bOpen', 'tLFB', 'bDef'] +
+                         (['bMenu'] if self.device else []))
 
     def test_a_browser_without_web_serial_says_so(self):
         # The stand-in runs first; this takes it away again.
@@ -569,7 +588,11 @@ class PageTest(unittest.TestCase):
     SCHEMES = [('dark', 'rgb(53, 53, 53)'), ('light', 'rgb(239, 239, 239)')]
 
     def open_menu(self):
-        webdriver.ActionChains(self.driver).context_click(self.el('tTitle')).perform()
+        """The context menu: by the right button, or on a phone by its Menu button."""
+        if self.device:
+            self.el('bMenu').click()
+        else:
+            webdriver.ActionChains(self.driver).context_click(self.el('tTitle')).perform()
         self.wait_for(lambda: self.el('menu').is_displayed(), 'the menu')
 
     def open_dialog(self, id_, opener):
@@ -638,13 +661,10 @@ class PageTest(unittest.TestCase):
         self.assertEqual(faults, [])
 
     def test_the_page_looks_like_the_window(self):
-        self.driver.set_window_size(358, 436)
-        width, height = self.driver.execute_script(
-            'return [window.innerWidth, window.innerHeight]')
-        self.driver.set_window_size(358 + 358 - width, 436 + 436 - height)
+        if self.device:
+            self.skipTest("a phone has a layout of its own; the window's is the desktop's")
         page = OUT / 'page.png'
         self.driver.save_screenshot(str(page))
-        self.driver.set_window_size(600, 600)
         _, _, rows = png_pixels(page)
         indicator = box_of(rows, (255, 0, 0))
         self.assertEqual(indicator, (290, 73, 320, 92))  # inside its black outline
@@ -660,6 +680,220 @@ class PageTest(unittest.TestCase):
         self.assertEqual((w, h), (358, 436))
         self.assertEqual(box_of(desktop_rows, (255, 0, 0)), indicator)
 
+
+    def test_the_layout_fits_the_screen(self):
+        self.connect()
+        self.wait_status(REPORT)
+        self.type_into('tAccel', '150')
+        name = 'desktop' if not self.device else f"{self.device['width']}x{self.device['height']}"
+        self.driver.save_screenshot(str(OUT / f'size-{name}.png'))
+        layout = self.driver.execute_script(self.LAYOUT)
+        self.assertLessEqual(layout['scrollWidth'], layout['width'], 'scrolls sideways')
+        if not self.device:
+            # The window's own places: the form 358 x 436, Save at (136, 288), 65 x 25.
+            self.assertEqual(layout['form'], [0, 0, 358, 436])
+            self.assertEqual(layout['bSave'], [136, 288, 65, 25])
+            return
+        small = [(c['id'], c['height']) for c in layout['controls'] if c['height'] < 47.5]
+        self.assertEqual(small, [], 'controls under 48 px high')
+        for box in ('tAccel', 'tDecel', 'tTurn', 'tMax', 'tMin', 'tLFB'):
+            self.assertGreaterEqual(layout['fontSizes'][box], 16, box)
+        # Save, the indicator and the status line in view, at the top and scrolled to the end.
+        for place in ('top', 'end'):
+            if place == 'end':
+                self.driver.execute_script('window.scrollTo(0, document.body.scrollHeight)')
+                layout = self.driver.execute_script(self.LAYOUT)
+            for id_ in ('bSave', 'Shape1', 'tStatus'):
+                left, top, width, height = layout[id_]
+                self.assertTrue(0 <= top and top + height <= layout['height'] + 0.5,
+                                f'{id_} out of view at the {place}: {layout[id_]}')
+
+    # Where things stand: the viewport, each control's box, the boxes' font sizes.
+    LAYOUT = """
+        const rect = (e) => { const r = e.getBoundingClientRect();
+                              return [r.left, r.top, r.width, r.height].map(Math.round); };
+        const shown = [...document.querySelectorAll('#form button, #form input')]
+          .filter(e => e.getClientRects().length > 0);
+        const at = Object.fromEntries(['form', 'bSave', 'Shape1', 'tStatus']
+          .map(id => [id, rect(document.getElementById(id))]));
+        return { ...at, width: innerWidth, height: innerHeight,
+                 scrollWidth: document.documentElement.scrollWidth,
+                 controls: shown.map(e => ({ id: e.id, height: e.getBoundingClientRect().height })),
+                 fontSizes: Object.fromEntries(shown.filter(e => e.tagName === 'INPUT')
+                   .map(e => [e.id, parseFloat(getComputedStyle(e).fontSize)])) };
+    """
+
+    # A stand-in for the Screen Wake Lock that counts the locks held; `release` lets one go as
+    # the browser does when the page is hidden.
+    WAKE_LOCK = """
+        window.wakeLocks = { held: 0, taken: 0 };
+        Object.defineProperty(Navigator.prototype, 'wakeLock', { configurable: true, get: () => ({
+          request: async (kind) => {
+            const lock = new EventTarget();
+            lock.released = false;
+            lock.release = async () => {
+              if (!lock.released) {
+                lock.released = true;
+                window.wakeLocks.held -= 1;
+                lock.dispatchEvent(new Event('release'));
+              }
+            };
+            window.wakeLocks.held += 1;
+            window.wakeLocks.taken += 1;
+            window.wakeLocks.last = lock;
+            return lock;
+          } }) });
+    """
+
+    def test_the_screen_stays_on_while_a_link_is_open(self):
+        script = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
+                                             {'source': self.WAKE_LOCK})
+        try:
+            self.open_page()
+            locks = lambda: self.driver.execute_script(  # noqa: E731
+                'return [wakeLocks.held, wakeLocks.taken]')
+            self.connect()
+            self.wait_status(REPORT)
+            self.assertEqual(locks(), [1, 1])
+            # Hidden, the browser lets go; seen again, the page takes it again.
+            self.driver.execute_script(
+                "wakeLocks.last.release(); document.dispatchEvent(new Event('visibilitychange'))")
+            self.wait_for(lambda: locks() == [1, 2], 'the lock taken again')
+            self.el('bOpen').click()
+            self.wait_status('Disconnected.')
+            self.wait_for(lambda: locks()[0] == 0, 'the lock let go')
+        finally:
+            self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument',
+                                        {'identifier': script['identifier']})
+
+
+class PhoneCases:
+    """The phone's own cases: the boxes' - and +, the Menu button, Back, the keyboard."""
+
+    def test_the_steppers_step_within_the_limits_and_repeat_when_held(self):
+        sim = self.connect(settings='120,95,130,100,10,50,0,0,0')
+        self.wait_status(REPORT)
+        self.el('tAccelUp').click()
+        self.assertEqual(self.box('tAccel'), '121')
+        self.assertEqual(self.status(), 'Accel Changed, save required.')
+        self.assertIn('unsent', self.el('tAccel').get_attribute('class'))
+        self.el('tDecelDown').click()
+        self.assertEqual(self.box('tDecel'), '094')
+        # Held down, it repeats; never past the box's limits.
+        self.type_into('tMax', '98')
+        webdriver.ActionChains(self.driver).click_and_hold(self.el('tMaxUp')).pause(1.5) \
+            .release().perform()
+        self.assertEqual(self.box('tMax'), '100')
+        self.type_into('tMin', '0')
+        self.el('tMinDown').click()
+        self.assertEqual(self.box('tMin'), '000')
+        self.type_into('tTurn', 'fast')  # no number: a step leaves it
+        self.el('tTurnUp').click()
+        self.assertEqual(self.box('tTurn'), 'fast')
+        self.type_into('tTurn', '130')
+        self.el('bSave').click()
+        self.wait_status('Save was successful!')
+        self.wait_for(lambda: sim.received().endswith(
+            b'S,00121,00094,00130,00100,00000,00050,00000,00000,00000,\r'), 'the save')
+
+    def test_the_menu_button_and_back_closing_a_dialog(self):
+        self.connect()
+        self.wait_status(REPORT)
+        self.el('bMenu').click()
+        menu = self.el('menu')
+        self.wait_for(menu.is_displayed, 'the menu')
+        heights = self.driver.execute_script(
+            "return [...document.querySelectorAll('#menu button')]"
+            ".map(b => b.getBoundingClientRect().height)")
+        self.assertTrue(all(h >= 47.5 for h in heights), heights)
+        self.el('aHistory').click()
+        dialog = self.el('historyDialog')
+        self.wait_for(lambda: dialog.get_attribute('open') is not None, 'the history dialog')
+        left, top, width, height, view_width, view_height = self.driver.execute_script(
+            "const r = document.getElementById('historyDialog').getBoundingClientRect();"
+            "return [r.left, r.top, r.width, r.height, innerWidth, innerHeight]")
+        self.assertTrue(left >= 0 and top >= 0 and left + width <= view_width and
+                        top + height <= view_height, 'the dialog does not fit the screen')
+        page = self.driver.current_url
+        self.driver.back()
+        self.wait_for(lambda: dialog.get_attribute('open') is None, 'Back closing the dialog')
+        self.assertEqual(self.driver.current_url, page)
+        self.assertEqual(self.el('Shape1').get_attribute('aria-label'), 'Link state: connected')
+        # Closed by its own button, the dialog takes its step off again.
+        self.el('bMenu').click()
+        self.el('aHistory').click()
+        self.wait_for(lambda: dialog.get_attribute('open') is not None, 'the dialog again')
+        self.el('historyClose').click()
+        self.wait_for(lambda: self.driver.execute_script('return history.state') is None,
+                      "the dialog's step taken off")
+
+    # A stand-in for the visual viewport, whose height the test sets as an on-screen keyboard
+    # would.
+    KEYBOARD = """
+        const real = window.visualViewport;
+        const view = new EventTarget();
+        let covered = 0;
+        for (const key of ['offsetLeft', 'offsetTop', 'pageLeft', 'pageTop', 'width', 'scale']) {
+          Object.defineProperty(view, key, { get: () => real[key] });
+        }
+        Object.defineProperty(view, 'height', { get: () => real.height - covered });
+        Object.defineProperty(window, 'visualViewport', { configurable: true, get: () => view });
+        window.showKeyboard = (height) => {
+          covered = height;
+          view.dispatchEvent(new Event('resize'));
+        };
+    """
+
+    def test_save_stays_above_the_on_screen_keyboard(self):
+        script = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
+                                             {'source': self.KEYBOARD})
+        try:
+            self.open_page()
+            self.connect()
+            self.wait_status(REPORT)
+            self.type_into('tLFB', '40')
+            keyboard = self.driver.execute_script('return Math.round(innerHeight * 0.4)')
+            # (The driver finds elements through the visual viewport: nothing is touched while
+            # the stand-in's keyboard is up.)
+            self.driver.execute_script('showKeyboard(arguments[0])', keyboard)
+            top, bottom, height = self.driver.execute_script(
+                "const r = document.getElementById('bSave').getBoundingClientRect();"
+                "return [r.top, r.bottom, innerHeight]")
+            self.assertTrue(0 <= top and bottom <= height - keyboard, (top, bottom, keyboard))
+            self.driver.execute_script('showKeyboard(0)')
+            self.el('bSave').click()
+            self.wait_status('Save was successful!')
+        finally:
+            self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument',
+                                        {'identifier': script['identifier']})
+
+    def test_no_width_from_320_up_scrolls_sideways(self):
+        device = self.device
+        try:
+            for width in (320, 340, 360, 393, 412, 430, 480, 540, 599, 640, 800):
+                self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+                    'width': width, 'height': device['height'], 'mobile': True,
+                    'deviceScaleFactor': device['pixelRatio']})
+                wide = self.driver.execute_script(
+                    'return [document.documentElement.scrollWidth, innerWidth]')
+                self.assertLessEqual(wide[0], wide[1], f'{width} px wide scrolls sideways')
+        finally:
+            self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+                'width': device['width'], 'height': device['height'], 'mobile': True,
+                'deviceScaleFactor': device['pixelRatio']})
+
+
+# The phones: upright (360 x 800 and 393 x 851 at 2.75 device pixels a CSS pixel) and on its side.
+class PhoneUpright360(PhoneCases, PageTest):
+    device = {'width': 360, 'height': 800, 'pixelRatio': 2.75, 'touch': True}
+
+
+class PhoneUpright393(PhoneCases, PageTest):
+    device = {'width': 393, 'height': 851, 'pixelRatio': 2.75, 'touch': True}
+
+
+class PhoneOnItsSide(PhoneCases, PageTest):
+    device = {'width': 800, 'height': 360, 'pixelRatio': 2.75, 'touch': True}
 
 if __name__ == '__main__':
     unittest.main(verbosity=2)

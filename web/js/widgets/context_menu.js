@@ -34,13 +34,22 @@ export class ContextMenu {
     return { x: box.left, y: box.bottom };
   }
 
-  open(x, y) {
+  // At (x, y), or with its right edge at x.
+  open(x, y, { rightEdge = false } = {}) {
     const { menu } = this;
     this.returnTo = document.activeElement;
     menu.hidden = false;
-    menu.style.left = `${Math.max(0, Math.min(x, window.innerWidth - menu.offsetWidth))}px`;
+    const left = rightEdge ? x - menu.offsetWidth : x;
+    menu.style.left = `${Math.max(0, Math.min(left, window.innerWidth - menu.offsetWidth))}px`;
     menu.style.top = `${Math.max(0, Math.min(y, window.innerHeight - menu.offsetHeight))}px`;
     (menu.querySelector('button:not(:disabled)') ?? menu).focus();
+  }
+
+  // Opened from a button (the phone's Menu): under it, its right edges in line.
+  openUnder(button) {
+    const box = button.getBoundingClientRect();
+    this.open(box.right, box.bottom, { rightEdge: true });
+    this.returnTo = button;
   }
 
   close() {

@@ -10,6 +10,7 @@ export class Indicator {
   show(colour) {
     this.element.className = `indicator ${colour}`;
     this.element.setAttribute('aria-label', `Link state: ${kIndicatorWords[colour]}`);
+    this.element.dataset.words = kIndicatorWords[colour]; // shown beside the colour on a phone
     this.colour = colour;
   }
 }

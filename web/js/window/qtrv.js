@@ -14,6 +14,7 @@
 import { ContextMenu } from '../widgets/context_menu.js';
 import { byId } from '../widgets/dom.js';
 import { Indicator } from '../widgets/indicator.js';
+import { ScreenKeeper } from '../screen_keeper.js';
 import { StatusLine } from '../widgets/status_line.js';
 import { ControllerLink } from './controller_link.js';
 import { PortChooser } from './port_chooser.js';
@@ -28,13 +29,14 @@ export class QTRV {
   constructor(core, { serial = true } = {}) {
     this.core = core;
     this.serial = serial;
-    for (const id of ['bOpen', 'pCPort', 'bExit', 'aLoadSettings', 'aSaveSettings',
+    for (const id of ['bOpen', 'pCPort', 'bExit', 'bMenu', 'aLoadSettings', 'aSaveSettings',
       'aUndoSave']) {
       this[id] = byId(id);
     }
     this.tStatus = new StatusLine(byId('tStatus'));
     this.Shape1 = new Indicator(byId('Shape1'));
     this.device = ''; // the history's name of the adapter while a link is open
+    this.screen = new ScreenKeeper(); // on while a link is open
     this.saveWritten = false;
     this.createParts();
     this.wireParts();
@@ -77,6 +79,7 @@ export class QTRV {
       aExportHistory: () => this.recorder.exportHistory(),
       aImportHistory: () => byId('historyFile').click(),
     });
+    this.bMenu.addEventListener('click', () => this.menu.openUnder(this.bMenu));
     this.whenChosen(byId('settingsFile'), (file) => this.loadSettingsFile(file));
     this.whenChosen(byId('historyFile'), (file) => this.recorder.importHistory(file));
   }
@@ -149,6 +152,7 @@ export class QTRV {
     this.ports.setEnabled(false);
     this.setEditingEnabled(false);
     this.tStatus.say('Waiting for QTRV to respond... check your com port!');
+    this.screen.keep();
     await this.link.requestReport();
   }
 
@@ -165,6 +169,7 @@ export class QTRV {
   }
 
   showLinkDown() {
+    this.screen.release();
     this.recorder.linkDown();
     this.Shape1.show('red');
     this.bOpen.textContent = 'Connect';

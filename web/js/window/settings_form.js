@@ -2,6 +2,7 @@
 // Every rule (captions, box texts, limits, the save's fields) is the C++ code's.
 import { kPercentages, kTps } from '../settings_places.js';
 import { byId } from '../widgets/dom.js';
+import { addSteppers } from '../widgets/stepper.js';
 
 // The six boxes in the order Save reads them and the save command carries them, with the status
 // line's words for an edit of each.
@@ -32,6 +33,9 @@ export class SettingsForm {
     this.parameters = Object.fromEntries(this.keys.map((k, i) => [k, i < kPercentages ? 0 : false]));
     this.boxChanged = boxChanged;
     this.boxes.forEach((p, i) => p.box.addEventListener('input', () => boxChanged(i)));
+    // The - and + shown beside each box on a phone.
+    this.steppers = this.boxes.flatMap((p, i) =>
+      addSteppers(p.box, p.caption.textContent, (direction) => this.step(i, direction)));
   }
 
   // The controls a change marks as unsent, in the order of the nine settings.
@@ -40,7 +44,7 @@ export class SettingsForm {
   }
 
   setEnabled(enabled) {
-    for (const control of [this.bSave, this.bDef, ...this.controls()]) {
+    for (const control of [this.bSave, this.bDef, ...this.steppers, ...this.controls()]) {
       control.disabled = !enabled;
     }
   }
@@ -52,6 +56,14 @@ export class SettingsForm {
     if (box.value !== text) {
       box.value = text;
       this.boxChanged(i);
+    }
+  }
+
+  // Box i one whole number up or down, within its limits; a box that holds no number stays.
+  step(i, direction) {
+    const text = this.core.stepBoxText(this.boxes[i].box.value, i, direction);
+    if (text !== null) {
+      this.setBox(i, text);
     }
   }
 

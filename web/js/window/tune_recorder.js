@@ -1,6 +1,7 @@
 // The tune history's part: every report taken in and every save recorded, the dialog that shows
 // them, undo of the last save, and export and import as JSON Lines.
 import { TuneHistory } from '../history.js';
+import { closeOnBack } from '../widgets/back_closes.js';
 import { byId, download } from '../widgets/dom.js';
 
 // An error's words as the status line ends them.
@@ -117,18 +118,21 @@ export class TuneRecorder {
   shown(list, load) {
     const dialog = byId('historyDialog');
     return new Promise((resolve) => {
+      let closed = null;
       const finish = (value) => {
         load.onclick = null;
         byId('historyClose').onclick = null;
         list.ondblclick = null;
         dialog.onclose = null;
         dialog.close();
+        closed();
         resolve(value);
       };
+      closed = closeOnBack(() => finish(null));
       load.onclick = () => finish(list.selectedIndex >= 0 ? Number(list.value) : null);
       list.ondblclick = () => load.click();
       byId('historyClose').onclick = () => finish(null);
-      dialog.onclose = () => resolve(null);
+      dialog.onclose = () => finish(null); // Escape
       dialog.showModal();
       list.focus();
     });

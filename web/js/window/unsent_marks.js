@@ -2,6 +2,7 @@
 // screen readers; a switch change to check before riding gets a warning sign), and the question
 // asked before such changes would be dropped.
 import { kEbrake, kPercentages, kTps } from '../settings_places.js';
+import { closeOnBack } from '../widgets/back_closes.js';
 import { byId } from '../widgets/dom.js';
 
 export class UnsentMarks {
@@ -100,13 +101,16 @@ export class UnsentMarks {
     byId('questionChanges').textContent = changes;
     return new Promise((resolve) => {
       const buttons = [...dialog.querySelectorAll('.buttons button')];
+      let closed = null;
       const finish = (answer) => {
         buttons.forEach((b) => { b.onclick = null; });
         dialog.onkeydown = null;
         dialog.oncancel = null;
         dialog.close();
+        closed();
         resolve(answer);
       };
+      closed = closeOnBack(() => finish('cancel'));
       buttons.forEach((b) => { b.onclick = () => finish(b.value); });
       dialog.oncancel = (event) => {
         event.preventDefault();
