@@ -49,6 +49,14 @@ CHIPS = [
         out('vendor', 'device', 0x02, 0x0000, 0),
         out('vendor', 'device', 0x01, 0x0303, 0),
     ]),
+    ('ft2232h', 'USB serial: FTDI FT2232H (USB 0403:6010)', 'ftdi', [
+        # As the FT232H, on the first of two ports (A, numbered 1 in the index's low byte).
+        out('vendor', 'device', 0x00, 0x0000, 1),
+        out('vendor', 'device', 0x03, 0x00d0, 0x0301),
+        out('vendor', 'device', 0x04, 0x0008, 1),
+        out('vendor', 'device', 0x02, 0x0000, 1),
+        out('vendor', 'device', 0x01, 0x0303, 1),
+    ]),
     ('cp210x', 'USB serial: Silicon Labs CP210x (USB 10c4:ea60)', 'cp210x', [
         out('vendor', 'interface', 0x00, 0x0001, 0),  # IFC_ENABLE: UART on
         out('vendor', 'interface', 0x1e, 0, 0, RATE),  # SET_BAUDRATE, 4 bytes little-endian
@@ -71,6 +79,15 @@ CHIPS = [
         out('vendor', 'device', 0x01, 0x0002, 0x0044),  # the HX start-up's last write
         out('class', 'interface', 0x20, 0, 0, LINE_CODING),  # SET_LINE_REQUEST
         out('class', 'interface', 0x22, 0x0003, 0),  # SET_CONTROL_REQUEST: DTR and RTS
+    ]),
+    ('pl2303gc', 'USB serial: Prolific PL2303GC (USB 067b:23a3)', 'pl2303', [
+        # The G series (bcdUSB 2.00, bcdDevice 1.00): its own vendor requests (write 0x80),
+        # no start-up; register 7 resets both data pipes (3), register 0x0a's bits 2..4 set
+        # turn flow control off.
+        out('vendor', 'device', 0x80, 0x0007, 0x0003),
+        out('class', 'interface', 0x20, 0, 0, LINE_CODING),
+        out('vendor', 'device', 0x80, 0x000a, 0x001c),
+        out('class', 'interface', 0x22, 0x0003, 0),
     ]),
     ('cdc_acm', 'USB serial: Raspberry Pi CDC-ACM (USB 2e8a:000a)', 'cdc_acm', [
         out('class', 'interface', 0x20, 0, 0, LINE_CODING),  # SET_LINE_CODING
