@@ -120,6 +120,11 @@ class UsbPageTest(PageCase):
                                         {'identifier': self.no_serial})
             self.no_serial = None
 
+    def open_page(self, url=None):
+        super().open_page(url)
+        # Connect is enabled once the adapters granted before are found (the USB module loaded).
+        self.wait_for(lambda: self.el('bOpen').is_enabled(), 'Connect enabled')
+
     def fresh_page(self, url=None):
         self.driver.execute_script("localStorage.clear(); indexedDB.deleteDatabase('qtrv');")
         self.open_page(url)
