@@ -11,7 +11,9 @@ Fails, naming each place, when
 - a part of the window includes another part, or the window's own header,
 - in the page's JavaScript (web/js): a module imports one that is not there, a part of the page's
   window imports another part or the window's own modules, or a module below the window imports
-  the window (only the start-up, main.js, creates it),
+  the window (only the start-up, main.js, creates it); the USB drivers (web/js/usb), which load
+  only when used, are imported from outside their folder other than with import(), or import a
+  module outside it,
 - a folder of program code is not on the map,
 - a program source file (C++ or the page's JavaScript) has more than 300 lines,
 - a program folder holds more than a fifth of the program code.
@@ -38,6 +40,8 @@ WINDOW_HEADER = "qtrv.h"
 PAGE_WINDOW = Path("web/js/window")
 PAGE_WINDOW_OWN = {"qtrv.js", "qtrv_editing.js"}
 PAGE_START = Path("web/js/main.js")
+# Modules loaded only when used (import()), on their own: the USB drivers.
+PAGE_WHEN_USED = Path("web/js/usb")
 # Modules the page's build writes itself (the WebAssembly's).
 PAGE_BUILT = {"qtrv_core.mjs"}
 
@@ -147,6 +151,7 @@ def module_faults(root, path, text):
     relative = path.relative_to(root)
     own = relative.parent == PAGE_WINDOW and path.name in PAGE_WINDOW_OWN
     part = relative.parent == PAGE_WINDOW and not own
+    when_used = PAGE_WHEN_USED in relative.parents
     faults = []
     for number, line in enumerate(text, 1):
         if line.lstrip().startswith("//"):
@@ -163,6 +168,13 @@ def module_faults(root, path, text):
                 named = target.relative_to(root.resolve())
             except ValueError:
                 continue
+            target_when_used = PAGE_WHEN_USED in named.parents
+            if when_used and not target_when_used:
+                faults.append(f"{where}: {PAGE_WHEN_USED}/ loads on its own and imports only its "
+                              f"own modules ({named.name})")
+            elif target_when_used and not when_used and "(" not in match.group(0):
+                faults.append(f"{where}: {PAGE_WHEN_USED}/ loads only when used: import it with "
+                              f"import() ({named.name})")
             if named.parent != PAGE_WINDOW:
                 continue
             if part:

@@ -142,7 +142,9 @@ web_page() {
     mkdir -p "$out/web-test"
     QTRV_WEB="$out/web" QTRV_SIM="$out/release/sim/qtrv-sim" \
         QTRV_SCREENSHOT="$out/release/app/qtrv-screenshot" QTRV_OUT="$out/web-test" \
-        /usr/bin/python3 "$root/web/tests/test_page.py"
+        /usr/bin/python3 "$root/web/tests/test_page.py" || return 1
+    QTRV_WEB="$out/web" QTRV_SIM="$out/release/sim/qtrv-sim" QTRV_OUT="$out/web-test" \
+        /usr/bin/python3 "$root/web/tests/test_usb.py"
 }
 
 # Every reader of what a user or a file hands the programs, each a libFuzzer target built with

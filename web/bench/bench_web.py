@@ -19,7 +19,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent / 'tests'))
 import bridge  # noqa: E402  (serves a folder on 127.0.0.1)
-from test_page import start_chromium  # noqa: E402
+from page_case import start_chromium  # noqa: E402
 
 # (module (func (export "one") (result i32) i32.const 1))
 ONE_FUNCTION = bytes.fromhex('0061736d010000000105016000017f03020100070701036f6e6500000a0601040041010b')

@@ -1,6 +1,6 @@
-// The serial port through the browser (Web Serial): the browser's chooser in place of the
-// window's numbered port box, the adapters granted before, the line at 57600 8N1, its bytes in
-// and out, and the end of the link when the adapter goes.
+// The serial line through the browser: the line at 57600 8N1 on a Web Serial port (or a USB
+// adapter the page drives itself, which looks the same), its bytes in and out, the end of the
+// link when the adapter goes, and how adapters are named. Where ports are found: ports.js.
 
 // The controller's line: 57600 baud, 8 data bits, no parity, 1 stop bit.
 export const kLineSettings = { baudRate: 57600, dataBits: 8, parity: 'none', stopBits: 1, flowControl: 'none' };
@@ -17,6 +17,10 @@ const kProducts = new Map([
   ['10c4:ea70', 'CP2105'], ['1a86:7523', 'CH340'], ['1a86:5523', 'CH341'], ['1a86:55d4', 'CH9102'],
 ]);
 
+// The Serial Port Profile's service class: a Bluetooth serial module (HC-05, HC-06 and the like)
+// bound as a serial port.
+export const kSerialPortProfile = '00001101-0000-1000-8000-00805f9b34fb';
+
 function hex4(n) {
   return n.toString(16).padStart(4, '0');
 }
@@ -25,49 +29,38 @@ function hex4(n) {
 export function serialUnavailable() {
   if (!window.isSecureContext) {
     return 'Serial ports need a secure page: open it from https, from localhost or as the file ' +
-      'itself, in Chrome, Edge or Chromium, or use the desktop program qtrv.';
+      'itself, in Chrome, Edge, Chromium or Chrome on Android, or use the desktop program qtrv.';
   }
-  if (!('serial' in navigator)) {
-    return 'This browser cannot reach serial ports (Web Serial): use Chrome, Edge or Chromium, ' +
-      'or the desktop program qtrv.';
+  if (!('serial' in navigator) && !('usb' in navigator)) {
+    return 'This browser cannot reach serial ports (Web Serial) nor USB adapters (WebUSB): use ' +
+      'Chrome, Edge or Chromium, Chrome on Android, or the desktop program qtrv.';
   }
   return null;
 }
 
 // How the page names an adapter: `short` for the port button, `long` for the line under it and
-// messages, `device` for the tune history ("USB 0403:6001").
+// messages, `device` for the tune history ("USB 0403:6001"). A USB adapter the page drives itself
+// names its chip (`port.chip`). The browser names a Bluetooth module by its service alone.
 export function describeAdapter(port) {
   const info = port.getInfo ? port.getInfo() : {};
+  if (info.bluetoothServiceClassId !== undefined) {
+    const profile = String(info.bluetoothServiceClassId).toLowerCase() === kSerialPortProfile
+      ? 'Serial Port Profile' : `service ${info.bluetoothServiceClassId}`;
+    return { short: 'Bluetooth', long: `Bluetooth serial module (${profile})`,
+      device: 'Bluetooth serial module' };
+  }
   if (info.usbVendorId === undefined) {
     return { short: 'Serial', long: 'serial port (no USB ids)', device: 'serial port' };
   }
   const ids = `${hex4(info.usbVendorId)}:${hex4(info.usbProductId ?? 0)}`;
   const maker = kVendors.get(info.usbVendorId);
-  const product = kProducts.get(ids);
+  const product = port.chip ?? kProducts.get(ids);
   const name = [maker, product].filter(Boolean).join(' ');
   return {
     short: product ?? maker ?? 'USB',
     long: name ? `USB serial: ${name} (USB ${ids})` : `USB serial (USB ${ids})`,
     device: `USB ${ids}`,
   };
-}
-
-// The ports this page was granted before, so a returning user connects without the chooser.
-export async function grantedPorts() {
-  try {
-    return await navigator.serial.getPorts();
-  } catch {
-    return [];
-  }
-}
-
-// The browser's chooser; null when the user chose nothing.
-export async function choosePort() {
-  try {
-    return await navigator.serial.requestPort();
-  } catch {
-    return null;
-  }
 }
 
 // One open line: its bytes go to `onBytes`; `onLost` is called once when the adapter goes or the

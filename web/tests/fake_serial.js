@@ -12,7 +12,12 @@
       this.readableStream = null;
       this.writableStream = null;
     }
-    getInfo() { return { usbVendorId: 0x0403, usbProductId: 0x6001 }; }
+    // A Bluetooth serial module instead, as Chromium describes one: its service class alone.
+    getInfo() {
+      return window.fakeSerialBluetooth
+        ? { bluetoothServiceClassId: '00001101-0000-1000-8000-00805f9b34fb' }
+        : { usbVendorId: 0x0403, usbProductId: 0x6001 };
+    }
     get readable() { return this.isOpen ? this.readableStream : null; }
     get writable() { return this.isOpen ? this.writableStream : null; }
     async open(options) {
@@ -81,7 +86,8 @@
       this.port = new FakePort();
       this.granted = localStorage.getItem('fakeSerialGranted') === 'yes';
     }
-    async requestPort() {
+    async requestPort(options) {
+      window.fakeSerialRequest = options;
       if (window.fakeSerialNoChoice) {
         throw new DOMException('No port selected by the user.', 'NotFoundError');
       }

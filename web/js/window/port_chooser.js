@@ -1,7 +1,8 @@
 // The port box's part: the browser's chooser in place of the window's numbered list, the
 // adapter granted before chosen at start, and the line under the port row that names the chosen
 // adapter.
-import { choosePort, describeAdapter, grantedPorts } from '../serial.js';
+import { choosePort, grantedPorts } from '../ports.js';
+import { describeAdapter } from '../serial.js';
 
 export class PortChooser {
   // `button`: the port button (pCPort); `line`: where the chosen adapter is named in full.
