@@ -84,6 +84,9 @@ DesktopScheme::DesktopScheme(QObject* parent) : QObject(parent) {
         readDesktopFiles();
         return;
     }
+    // Qt 6.4 finds the slot only once QDBusVariant's type is registered: before, connect() fails
+    // in a program that has not used the type yet, and the news is never heard.
+    qRegisterMetaType<QDBusVariant>();
     // From any sender: naming the portal would have Qt ask the bus for its owner, and wait.
     bus.connect(QString(), kPath, kSettings, QStringLiteral("SettingChanged"), &m_reader->listener,
                 SLOT(settingChanged(QString, QString, QDBusVariant)));

@@ -3,6 +3,7 @@
 // where no portal answers, KDE's kdeglobals. The portal is played in this process, on a
 // connection of its own to a bus daemon started for the test.
 #include "contrast.h"
+#include "private_session_bus.h"
 #include "qtrv.h"
 #include "status_line.h"
 #include "window_scheme.h"
@@ -13,7 +14,6 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QFile>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -31,18 +31,6 @@ const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kSettings = QStringLiteral("org.freedesktop.portal.Settings");
 const QString kAppearance = QStringLiteral("org.freedesktop.appearance");
 const QString kColorScheme = QStringLiteral("color-scheme");
-
-// A session bus of the test's own that starts no services: only what the test registers is on it.
-const char kBusConfig[] = "<busconfig>\n"
-                          "  <type>session</type>\n"
-                          "  <listen>unix:dir=%1</listen>\n"
-                          "  <auth>EXTERNAL</auth>\n"
-                          "  <policy context=\"default\">\n"
-                          "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
-                          "    <allow eavesdrop=\"true\"/>\n"
-                          "    <allow own=\"*\"/>\n"
-                          "  </policy>\n"
-                          "</busconfig>\n";
 
 ColourScheme shownBy(const QWidget& widget) {
     const QColor window = widget.palette().color(QPalette::Active, QPalette::Window);
@@ -96,7 +84,7 @@ class TestWindowScheme : public QObject {
     void writeKdeGlobals(const QString& colorScheme);
 
     QTemporaryDir m_dir;
-    QProcess m_daemon;
+    PrivateSessionBus m_bus;
     QString m_address;
     QDBusConnection m_portalBus{QString()};
     FakePortal m_portal;
@@ -105,21 +93,12 @@ class TestWindowScheme : public QObject {
 
 void TestWindowScheme::initTestCase() {
     QVERIFY(m_dir.isValid());
-    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-    if (daemon.isEmpty()) {
+    if (!PrivateSessionBus::available()) {
         QSKIP("dbus-daemon is not installed (Debian: dbus-daemon)");
     }
-    QFile config(m_dir.filePath(QStringLiteral("bus.conf")));
-    QVERIFY(config.open(QIODevice::WriteOnly));
-    config.write(QString::fromLatin1(kBusConfig).arg(m_dir.path()).toUtf8());
-    config.close();
-    m_daemon.start(daemon, {QStringLiteral("--config-file=") + config.fileName(),
-                            QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-    QVERIFY(m_daemon.waitForStarted());
-    while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(30000)) {
-    }
-    m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-    QVERIFY2(!m_address.isEmpty(), qPrintable(m_daemon.readAllStandardError()));
+    QString error;
+    QVERIFY2(m_bus.start(&error), qPrintable(error));
+    m_address = m_bus.address();
     qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
     m_portalBus = QDBusConnection::connectToBus(m_address, QStringLiteral("portal"));
     QVERIFY(m_portalBus.isConnected());
@@ -146,8 +125,6 @@ void TestWindowScheme::cleanup() {
 
 void TestWindowScheme::cleanupTestCase() {
     QDBusConnection::disconnectFromBus(QStringLiteral("portal"));
-    m_daemon.kill();
-    m_daemon.waitForFinished();
 }
 
 void TestWindowScheme::setPortal(bool present) {
