@@ -89,7 +89,10 @@ SchemeLook::SchemeLook() : m_startStyle(QApplication::style()->name()) {
 bool SchemeLook::show(ColourScheme scheme) {
     if (scheme == ColourScheme::Dark) {
         if (!paintsWithPalette(QApplication::style())) {
-            if (!QApplication::setStyle(QStringLiteral("Fusion"))) {
+            // Fusion, else Qt's classic Windows style, which is built wherever the native one
+            // is (Qt for Windows here is built without Fusion) and paints with the palette too.
+            if (!QApplication::setStyle(QStringLiteral("Fusion")) &&
+                !QApplication::setStyle(QStringLiteral("Windows"))) {
                 return false;
             }
             m_styleChanged = true;

@@ -22,9 +22,9 @@ class SchemeLook {
     SchemeLook();
 
     // Shows `scheme`. A style that draws the system's own light controls (Windows' native one)
-    // would show near-white text on them; the dark scheme then takes Fusion, and where Fusion is
-    // not built in it leaves the window light and returns false. The light scheme gives back
-    // the style the application began with.
+    // would show near-white text on them; the dark scheme then takes Fusion, or Qt's classic
+    // Windows style where Fusion is not built in, and where neither is it leaves the window light
+    // and returns false. The light scheme gives back the style the application began with.
     bool show(ColourScheme scheme);
     ColourScheme shown() const { return m_shown; }
 
