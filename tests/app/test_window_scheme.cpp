@@ -13,6 +13,7 @@
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -76,6 +77,8 @@ class TestWindowScheme : public QObject {
     void followsPortal();
     void withoutPortalReadsKde_data();
     void withoutPortalReadsKde();
+    void withoutPortalAsksGnome_data();
+    void withoutPortalAsksGnome();
     void takesOnlyTheColourScheme_data();
     void takesOnlyTheColourScheme();
 
@@ -245,6 +248,58 @@ void TestWindowScheme::withoutPortalReadsKde() {
         setPortal(true);
     }
     WindowScheme windowScheme(ThemeChoice::System);
+    m_window = new QTRV(PortCatalogue{});
+    windowScheme.settle();
+    m_window->show();
+    QTRY_VERIFY(windowScheme.desktop()->hasAnswered());
+    QTRY_COMPARE(shownBy(*m_window), scheme);
+}
+
+void TestWindowScheme::withoutPortalAsksGnome_data() {
+    QTest::addColumn<QString>("desktop"); // XDG_CURRENT_DESKTOP
+    QTest::addColumn<QString>("colorScheme");
+    QTest::addColumn<QString>("gtkTheme");
+    QTest::addColumn<ColourScheme>("scheme");
+    QTest::newRow("GNOME, prefer-dark") << "GNOME"
+                                        << "'prefer-dark'"
+                                        << "'Adwaita'" << ColourScheme::Dark;
+    QTest::newRow("Ubuntu's GNOME, default, Yaru-dark") << "ubuntu:GNOME"
+                                                        << "'default'"
+                                                        << "'Yaru-dark'" << ColourScheme::Dark;
+    QTest::newRow("GNOME, default, Adwaita") << "GNOME"
+                                             << "'default'"
+                                             << "'Adwaita'" << ColourScheme::Light;
+    QTest::newRow("a desktop of its own: GNOME's setting not asked")
+        << "XFCE"
+        << "'prefer-dark'"
+        << "'Adwaita-dark'" << ColourScheme::Light;
+}
+
+void TestWindowScheme::withoutPortalAsksGnome() {
+    QFETCH(QString, desktop);
+    QFETCH(QString, colorScheme);
+    QFETCH(QString, gtkTheme);
+    QFETCH(ColourScheme, scheme);
+    // gsettings as GNOME's answers: `gsettings get org.gnome.desktop.interface KEY`.
+    const QString bin = m_dir.filePath(QStringLiteral("bin"));
+    QVERIFY(QDir().mkpath(bin));
+    QFile gsettings(bin + QStringLiteral("/gsettings"));
+    QVERIFY(gsettings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    gsettings.write(QStringLiteral("#!/bin/sh\n"
+                                   "case \"$2 $3\" in\n"
+                                   "'org.gnome.desktop.interface color-scheme') echo \"%1\" ;;\n"
+                                   "'org.gnome.desktop.interface gtk-theme') echo \"%2\" ;;\n"
+                                   "*) exit 1 ;;\n"
+                                   "esac\n")
+                        .arg(colorScheme, gtkTheme)
+                        .toUtf8());
+    gsettings.close();
+    QVERIFY(gsettings.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    const auto restorePath = qScopeGuard([&] { qputenv("PATH", path); });
+    qputenv("PATH", bin.toUtf8() + ':' + path);
+    qputenv("XDG_CURRENT_DESKTOP", desktop.toUtf8());
+    WindowScheme windowScheme(ThemeChoice::System); // no portal on the bus
     m_window = new QTRV(PortCatalogue{});
     windowScheme.settle();
     m_window->show();
