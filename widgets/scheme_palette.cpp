@@ -103,7 +103,10 @@ bool SchemeLook::show(ColourScheme scheme) {
             QApplication::setStyle(m_startStyle);
             m_styleChanged = false;
         }
-        QApplication::setPalette(m_light);
+        // Left alone when it is the system's own: set, it would no longer follow the system.
+        if (QApplication::palette() != m_light) {
+            QApplication::setPalette(m_light);
+        }
     }
     m_shown = scheme;
     return true;
