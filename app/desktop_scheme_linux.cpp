@@ -45,6 +45,8 @@ bool desktopIs(const char* name) {
     return desktops.contains(QLatin1String(name), Qt::CaseInsensitive);
 }
 
+} // namespace
+
 // Hears the portal's SettingChanged signal, for the desktop's preference.
 class PortalListener : public QObject {
     Q_OBJECT
@@ -59,8 +61,6 @@ class PortalListener : public QObject {
   private:
     DesktopScheme* m_scheme;
 };
-
-} // namespace
 
 struct DesktopScheme::Reader {
     explicit Reader(DesktopScheme* scheme) : listener(scheme) {}

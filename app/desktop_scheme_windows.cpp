@@ -23,8 +23,11 @@ std::optional<ColourScheme> appMode() {
     return SchemeFromAppsUseLightTheme(personalize.value(QStringLiteral("AppsUseLightTheme")));
 }
 
+} // namespace
+
 // Windows sends every top-level window WM_SETTINGCHANGE with "ImmersiveColorSet" when the
-// user's colours change, light and dark among them; Qt 6.4 passes it on only to filters.
+// user's colours change, light and dark among them. A native event filter hears it whatever Qt
+// itself makes of it (Qt 6.4 follows dark mode only when asked to, -platform windows:darkmode=2).
 class ColourSetNews : public QAbstractNativeEventFilter {
   public:
     explicit ColourSetNews(std::function<void()> reread) : m_reread(std::move(reread)) {}
@@ -44,8 +47,6 @@ class ColourSetNews : public QAbstractNativeEventFilter {
   private:
     std::function<void()> m_reread;
 };
-
-} // namespace
 
 struct DesktopScheme::Reader {
     explicit Reader(std::function<void()> reread) : news(std::move(reread)) {
