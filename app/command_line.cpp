@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "program_arguments.h"
+#include "shown_text.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -46,8 +47,13 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
     const QCommandLineOption noHistory(
         QStringLiteral("no-history"),
         QStringLiteral("Keep no tune history (~/.local/share/qtrv/history.jsonl)."));
+    const QCommandLineOption theme(
+        QStringLiteral("theme"),
+        QStringLiteral("The window's colours: light, dark, or system to follow the desktop "
+                       "(the default)."),
+        QStringLiteral("light|dark|system"), QStringLiteral("system"));
     // qtrv's own options.
-    parser.addOptions({version, logFile, noHistory});
+    parser.addOptions({version, logFile, noHistory, theme});
     for (const char* name : kQtOptionsWithValue) {
         QCommandLineOption qtOption(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -63,8 +69,13 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
     const QString usage =
         parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("qtrv"));
     CommandLine result;
-    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
-        const QString error = CommandLineFault(parser);
+    const bool parsed = parser.parse(arguments) && parser.positionalArguments().isEmpty();
+    const auto themeChoice = ThemeChoiceFromText(parser.value(theme));
+    if (!parsed || !themeChoice) {
+        const QString error =
+            parsed ? QStringLiteral("--theme takes light, dark or system, not '%1'.")
+                         .arg(QString::fromStdString(QuoteText(parser.value(theme).toStdString())))
+                   : CommandLineFault(parser);
         print(stderr, QStringLiteral("qtrv: %1\n\n%2").arg(error, usage));
         result.exitNow = true;
         result.exitStatus = 2;
@@ -83,6 +94,7 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
     // The values of the options that change how the window runs.
     result.logFile = parser.value(logFile);
     result.noHistory = parser.isSet(noHistory);
+    result.theme = themeChoice.value_or(ThemeChoice::System);
     result.platform = parser.value(QStringLiteral("platform"));
     result.display = parser.value(QStringLiteral("display"));
     return result;

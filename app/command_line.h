@@ -1,5 +1,7 @@
 #pragma once
 
+#include "colour_scheme.h"
+
 #include <QString>
 
 // What the command line asks of qtrv. Read before the application object exists, so --help,
@@ -7,8 +9,9 @@
 struct CommandLine {
     // Options that change how the window runs, empty when not given. A new option is a field
     // here, its QCommandLineOption in ReadCommandLine's list and one line reading its value.
-    QString logFile;        // --log FILE: append every byte on the line to FILE
-    bool noHistory = false; // --no-history: keep no tune history
+    QString logFile;                         // --log FILE: append every byte on the line to FILE
+    bool noHistory = false;                  // --no-history: keep no tune history
+    ThemeChoice theme = ThemeChoice::System; // --theme light|dark|system: the colour scheme
     // Qt's own -platform NAME and -display NAME, which say where the window opens.
     QString platform;
     QString display;

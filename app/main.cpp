@@ -10,6 +10,7 @@
 #include "qtrv.h"
 #include "startup_warmup.h"
 #include "stop_signals.h"
+#include "window_scheme.h"
 #include "wire_log.h"
 
 #include <QApplication>
@@ -49,11 +50,14 @@ int main(int argc, char* argv[]) {
 #else
     UseOwnTitleBar();
 #endif
+    // The desktop is asked for its colours now; its answer is awaited, briefly, before the show.
+    WindowScheme scheme(commandLine.theme);
     QTRV window(std::move(catalogue));
     window.tuneHistory().setKept(!commandLine.noHistory);
     if (wireLog.isWriting()) {
         window.useWireLog(&wireLog);
     }
+    scheme.settle();
     window.show();
     FinishAfterShow(window); // the icon and the watch on the serial devices
     return QApplication::exec();

@@ -7,6 +7,8 @@
 #include <QtWaylandClient/private/qwaylandabstractdecoration_p.h>
 #include <QtWaylandClient/private/qwaylanddecorationplugin_p.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QWindow>
 #include <qpa/qplatformwindow.h>
@@ -19,6 +21,21 @@ using QtWaylandClient::QWaylandInputDevice;
 
 class WaylandTitleBar : public QWaylandAbstractDecoration {
   public:
+    // The bar is painted in the application's colours: a new palette (the desktop turning dark)
+    // paints it again.
+    WaylandTitleBar() { QCoreApplication::instance()->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == QCoreApplication::instance() &&
+            event->type() == QEvent::ApplicationPaletteChange) {
+            update();
+            if (window()) {
+                window()->requestUpdate();
+            }
+        }
+        return QWaylandAbstractDecoration::eventFilter(watched, event);
+    }
+
     QMargins margins(MarginsType type) const override {
         return type == ShadowsOnly ? QMargins() : TitleBar::margins();
     }

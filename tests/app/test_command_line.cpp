@@ -71,6 +71,18 @@ void TestCommandLine::answersWithoutWindow_data() {
         << kQtrv << QStringList{"-platform", "offscreen", "--version"} << 0 << qtrvVersion << "";
     QTest::newRow("qtrv --no-history, then --version")
         << kQtrv << QStringList{"--no-history", "--version"} << 0 << qtrvVersion << "";
+    QTest::newRow("qtrv --theme dark, then --version")
+        << kQtrv << QStringList{"--theme", "dark", "--version"} << 0 << qtrvVersion << "";
+    QTest::newRow("qtrv --theme=light, then --version")
+        << kQtrv << QStringList{"--theme=light", "--version"} << 0 << qtrvVersion << "";
+    QTest::newRow("qtrv --theme with another word")
+        << kQtrv << QStringList{"--theme", "blue"} << 2 << ""
+        << "qtrv: --theme takes light, dark or system, not 'blue'.";
+    QTest::newRow("qtrv --theme in capitals")
+        << kQtrv << QStringList{"--theme", "Dark", "--version"} << 2 << ""
+        << "qtrv: --theme takes light, dark or system, not 'Dark'.";
+    QTest::newRow("qtrv --theme without its word") << kQtrv << QStringList{"--theme"} << 2 << ""
+                                                   << "qtrv: Missing value after '--theme'.";
     QTest::newRow("qtrv unknown long option") << kQtrv << QStringList{"--bogus"} << 2 << ""
                                               << "qtrv: Unknown option 'bogus'.";
     QTest::newRow("qtrv unknown short option") << kQtrv << QStringList{"-x"} << 2 << ""

@@ -1,8 +1,17 @@
 // qtrv on a Wayland compositor that leaves the title bar to the program (weston, headless):
 // the real program is started, the screen is read back, and the right-hand end of its title bar
 // must be ours, pixel for pixel: close, minimise beside it, and no maximise button. The same
-// check against Qt's default title bar shows that it tells the two apart.
+// check against Qt's default title bar shows that it tells the two apart. In the dark scheme the
+// bar is dark too, from the start with --theme dark, and when the desktop turns dark while the
+// program runs (a settings portal's news on a session bus of the test's own).
+#include "private_session_bus.h"
+#include "scheme_palette.h"
 #include "title_bar_pictures.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QGuiApplication>
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -19,7 +28,8 @@ namespace {
 constexpr char kSocket[] = "qtrv-title-bar-test";
 constexpr int kStripWidth = 90; // border, close, minimise and the place a third button would take
 
-// The right-hand end of the main window's title bar as TitleBar paints it, active or not.
+// The right-hand end of the main window's title bar as TitleBar paints it in the application's
+// palette, active or not.
 QList<QImage> expectedStrips() {
     TitleBar::Window described = describedMainWindow();
     QList<QImage> strips;
@@ -62,15 +72,20 @@ class TestWaylandTitleBar : public QObject {
     void cleanupTestCase();
     void titleBarOnScreen_data();
     void titleBarOnScreen();
+    void darkTitleBar_data();
+    void darkTitleBar();
 
   private:
     QProcessEnvironment waylandEnvironment() const;
     QImage screenshot();
+    // Reads the screen until one of `strips` is on it or 20 s have passed.
+    bool waitForStrips(const QList<QImage>& strips, const QProcess& qtrv);
 
     QTemporaryDir m_runtime; // the compositor's socket
     QTemporaryDir m_shots;
     QProcess m_weston;
     QList<QImage> m_strips;
+    QList<QImage> m_darkStrips;
     QImage m_desktop; // the screen with no window on it
 };
 
@@ -118,6 +133,10 @@ void TestWaylandTitleBar::initTestCase() {
     QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(m_runtime.filePath(kSocket)),
                               qPrintable(m_weston.readAll()), 10000);
     m_strips = expectedStrips();
+    const QPalette light = QGuiApplication::palette();
+    QGuiApplication::setPalette(DarkPalette());
+    m_darkStrips = expectedStrips();
+    QGuiApplication::setPalette(light);
     m_desktop = screenshot();
     QVERIFY(!m_desktop.isNull());
 }
@@ -191,6 +210,77 @@ void TestWaylandTitleBar::titleBarOnScreen() {
         QStringLiteral("qtrv-wayland-%1.png").arg(QTest::currentDataTag()).replace(' ', '-'));
     screen.save(saved);
     QVERIFY2(ourTitleBar(screen) == ours, qPrintable("the screen is in " + saved));
+}
+
+bool TestWaylandTitleBar::waitForStrips(const QList<QImage>& strips, const QProcess& qtrv) {
+    QDeadlineTimer deadline(20000);
+    while (!deadline.hasExpired() && qtrv.state() == QProcess::Running) {
+        const QImage screen = screenshot();
+        if (std::any_of(strips.begin(), strips.end(),
+                        [&](const QImage& strip) { return contains(screen, strip); })) {
+            return true;
+        }
+        QTest::qWait(200);
+    }
+    const QString saved = QDir::temp().filePath(
+        QStringLiteral("qtrv-wayland-%1.png").arg(QTest::currentDataTag()).replace(' ', '-'));
+    screenshot().save(saved);
+    qWarning() << "the screen is in" << saved;
+    return false;
+}
+
+void TestWaylandTitleBar::darkTitleBar_data() {
+    QTest::addColumn<bool>("turnsWhileRunning");
+    QTest::newRow("--theme dark") << false;
+    QTest::newRow("the desktop turns dark while qtrv runs") << true;
+}
+
+void TestWaylandTitleBar::darkTitleBar() {
+    QFETCH(bool, turnsWhileRunning);
+    QProcessEnvironment environment = waylandEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "wayland");
+    environment.remove("QT_WAYLAND_DECORATION");
+    environment.remove("XDG_CURRENT_DESKTOP");
+    environment.remove("DBUS_SESSION_BUS_ADDRESS");
+    if (environment.contains("ASAN_OPTIONS")) {
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
+    }
+    PrivateSessionBus bus;
+    QStringList arguments;
+    if (turnsWhileRunning) {
+        if (!PrivateSessionBus::available()) {
+            QSKIP("dbus-daemon is not installed (Debian: dbus-daemon)");
+        }
+        QString error;
+        QVERIFY2(bus.start(&error), qPrintable(error));
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
+    } else {
+        arguments = {"--theme", "dark"};
+    }
+    QProcess qtrv;
+    qtrv.setProcessEnvironment(environment);
+    qtrv.setProcessChannelMode(QProcess::ForwardedChannels);
+    qtrv.start(QTRV_PATH, arguments);
+    QVERIFY(qtrv.waitForStarted());
+    const auto stop = qScopeGuard([&] {
+        qtrv.terminate();
+        qtrv.waitForFinished(5000);
+    });
+    if (turnsWhileRunning) {
+        // No portal answers on this bus: the window starts light, then hears the news.
+        QVERIFY(waitForStrips(m_strips, qtrv));
+        QDBusConnection desktop =
+            QDBusConnection::connectToBus(bus.address(), QStringLiteral("desktop"));
+        QVERIFY(desktop.isConnected());
+        QDBusMessage changed = QDBusMessage::createSignal(
+            QStringLiteral("/org/freedesktop/portal/desktop"),
+            QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("SettingChanged"));
+        changed << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme")
+                << QVariant::fromValue(QDBusVariant(quint32(1)));
+        QVERIFY(desktop.send(changed));
+    }
+    QVERIFY(waitForStrips(m_darkStrips, qtrv));
+    QDBusConnection::disconnectFromBus(QStringLiteral("desktop"));
 }
 
 QTEST_MAIN(TestWaylandTitleBar)
