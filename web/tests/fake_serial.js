@@ -54,6 +54,9 @@
             }
             const bytes = new Uint8Array(await answer.arrayBuffer());
             if (bytes.length > 0) {
+              if (bytes.includes(13)) {
+                window.fakeSerialLineEndAt = performance.now(); // for the flood case's probe
+              }
               controller.enqueue(bytes);
               return;
             }

@@ -173,14 +173,22 @@ class PageTest(PageCase):
         # and records none but the first (each equals the newest entry).
         self.connect('--fault', 'flood')
         self.wait_status(REPORT)
+        # Read inside the page: from a report's last byte reaching the page to the form filled
+        # with it, for every report of a second of the flood. A page that falls behind the flood
+        # waits longer and longer; one that keeps up takes a few milliseconds each (the bound
+        # leaves a loaded machine room).
+        self.driver.execute_script("""
+            const qtrv = window.qtrvForm;
+            const handleInput = qtrv.handleInput.bind(qtrv);
+            window.floodLags = [];
+            qtrv.handleInput = (settings) => {
+              handleInput(settings);
+              window.floodLags.push(performance.now() - window.fakeSerialLineEndAt);
+            };""")
         time.sleep(1)
-        # A page the flood holds up answers no script; one that keeps up answers each at once (on
-        # a quiet machine 20 take about 0.1 s). The bound only tells the two apart: a loaded
-        # machine is slower, not that much slower.
-        started = time.monotonic()
-        for _ in range(20):
-            self.driver.execute_script('return document.getElementById("bTPS").textContent')
-        self.assertLess(time.monotonic() - started, 20)
+        lags = self.driver.execute_script('return window.floodLags')
+        self.assertGreater(len(lags), 10, 'the flood reached the form')
+        self.assertLess(max(lags), 500, f'{len(lags)} reports, the slowest {max(lags):.0f} ms')
         self.assertIn('green', self.el('Shape1').get_attribute('class'))
         self.assertEqual(len(self.history()), 1)
 
