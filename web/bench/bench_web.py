@@ -2,7 +2,8 @@
 """The web page's figures: the bytes a browser fetches for it (each file gzip-compressed, as a
 server would send it) and the time from navigation to a ready form on localhost, next to a bare
 page that loads a one-function WebAssembly module the same way. Medians of several runs in
-headless Chromium, the cache and the service worker bypassed, so every run loads everything.
+headless Chromium, the cache and the service worker bypassed, so every run loads everything;
+the times in a desktop window and again on a phone (Chromium's mobile emulation, 393 x 851).
 
 Usage: web/bench/bench_web.py [BUILT_FOLDER (build/web)] [--runs N]
 """
@@ -37,6 +38,32 @@ def gzipped(path):
     return len(gzip.compress(Path(path).read_bytes(), compresslevel=9))
 
 
+# Where the times are taken: a desktop window, and a phone held upright.
+LAYOUTS = [('desktop window', None),
+           ('phone 393 x 851', {'width': 393, 'height': 851, 'pixelRatio': 2.75, 'touch': True})]
+
+
+def uncached(driver):
+    driver.execute_cdp_cmd('Network.enable', {})
+    driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
+    driver.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': True})
+    return driver
+
+
+def times(driver, base, runs, layout):
+    page, bare = [], []
+    for _ in range(runs):
+        page.append(ready_ms(driver, f'{base}/index.html'))
+        bare.append(ready_ms(driver, f'{base}/bare.html'))
+    ratios = [p / b for p, b in zip(page, bare)]
+    print(f'{layout}: navigation -> ready form, median of {runs}: {statistics.median(page):.1f} ms '
+          f'(range {min(page):.1f} to {max(page):.1f})')
+    print(f'{layout}: bare page with a one-function WebAssembly module: '
+          f'{statistics.median(bare):.1f} ms (range {min(bare):.1f} to {max(bare):.1f})')
+    print(f'{layout}: ratio of medians {statistics.median(page) / statistics.median(bare):.2f}, '
+          f'median of paired ratios {statistics.median(ratios):.2f} (aim: within 1.5)')
+
+
 def ready_ms(driver, url):
     driver.get(url)
     WebDriverWait(driver, 20, poll_frequency=0.01).until(lambda d: d.execute_script(
@@ -59,11 +86,8 @@ def main():
     (work / 'web' / 'one.wasm').write_bytes(ONE_FUNCTION)
     server, _ = bridge.serve(work / 'web')
     base = f'http://127.0.0.1:{server.server_address[1]}'
-    driver = start_chromium(work / 'profile')
+    driver = uncached(start_chromium(work / 'profile'))
     try:
-        driver.execute_cdp_cmd('Network.enable', {})
-        driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
-        driver.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': True})
         ready_ms(driver, f'{base}/index.html')  # the browser itself warmed up
         fetched = driver.execute_script(
             "return performance.getEntriesByType('resource').map(e => e.name)")
@@ -77,19 +101,17 @@ def main():
             print(f'  {f}: gzip {gzipped(work / "web" / f) / 1024:.1f} KiB')
         print(f'qtrv.html (one file, opens from disk): {(web / "qtrv.html").stat().st_size / 1024:.1f} '
               f'KiB, gzip {gzipped(web / "qtrv.html") / 1024:.1f} KiB')
-        page, bare = [], []
-        for _ in range(runs):
-            page.append(ready_ms(driver, f'{base}/index.html'))
-            bare.append(ready_ms(driver, f'{base}/bare.html'))
-        ratios = [p / b for p, b in zip(page, bare)]
-        print(f'navigation -> ready form, median of {runs}: {statistics.median(page):.1f} ms '
-              f'(range {min(page):.1f} to {max(page):.1f})')
-        print(f'bare page with a one-function WebAssembly module: {statistics.median(bare):.1f} ms '
-              f'(range {min(bare):.1f} to {max(bare):.1f})')
-        print(f'ratio of medians {statistics.median(page) / statistics.median(bare):.2f}, '
-              f'median of paired ratios {statistics.median(ratios):.2f} (aim: within 1.5)')
-    finally:
+        times(driver, base, runs, LAYOUTS[0][0])
         driver.quit()
+        for layout, device in LAYOUTS[1:]:
+            driver = uncached(start_chromium(work / f'profile-{len(layout)}', device))
+            ready_ms(driver, f'{base}/index.html')
+            times(driver, base, runs, layout)
+            driver.quit()
+        driver = None
+    finally:
+        if driver:
+            driver.quit()
         server.shutdown()
         shutil.rmtree(work, ignore_errors=True)
 
