@@ -737,6 +737,17 @@ class PhoneCases:
             self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument',
                                         {'identifier': script['identifier']})
 
+    def test_a_long_message_shows_whole_when_the_status_line_is_tapped(self):
+        long = ('Cannot open port USB serial: WCH CH340 (USB 1a86:7523): another program or the '
+                "system's own driver holds it: use Web Serial or the desktop program qtrv.")
+        self.driver.execute_script('window.qtrvForm.tStatus.say(arguments[0])', long)
+        cut = "const s = document.getElementById('tStatus'); return s.scrollHeight > s.clientHeight"
+        self.assertTrue(self.driver.execute_script(cut), 'a long message is cut at first')
+        self.el('tStatus').click()
+        self.assertFalse(self.driver.execute_script(cut), 'tapped, the message shows whole')
+        self.driver.execute_script("window.qtrvForm.tStatus.say('Disconnected.')")
+        self.assertNotIn('whole', self.el('tStatus').get_attribute('class'))
+
     def test_no_width_from_320_up_scrolls_sideways(self):
         device = self.device
         try:
