@@ -92,6 +92,9 @@ export class Firefox {
       executablePath: process.env.QTRV_FIREFOX || '/usr/bin/firefox-esr',
       headless: true,
       defaultViewport: { width: 800, height: 600 },
+      // Its profile is a fresh one in the system's temporary folder, gone when it closes; what
+      // it would cache in the user's home goes beside the cases' files.
+      env: { ...process.env, XDG_CACHE_HOME: join(OUT, 'cache') },
     });
     this.page = await this.browser.newPage();
     const standIn = readFileSync(join(tests, 'fake_serial.js'), 'utf8')
