@@ -4,7 +4,8 @@
 // real page. Run: node --test test_page_firefox.mjs (after npm ci here).
 import assert from 'node:assert/strict';
 import { after, afterEach, before, beforeEach, test } from 'node:test';
-import { Firefox, LOST, REPORT } from './firefox_case.mjs';
+import { join } from 'node:path';
+import { Firefox, LOST, OUT, REPORT } from './firefox_case.mjs';
 
 const firefox = new Firefox();
 before(() => firefox.start());
@@ -33,6 +34,7 @@ test('connect goes green with the boxes filled', async () => {
   const entry = JSON.parse((await firefox.history())[0]);
   assert.deepEqual([entry.kind, entry.device, entry.port, entry.program],
     ['read from QTRV', 'USB 0403:6001', 0, 'qtrv-web']);
+  await firefox.page.screenshot({ path: join(OUT, 'firefox-connected.png') }); // to look at
 });
 
 test('edit and save put the exact command on the line', async () => {
