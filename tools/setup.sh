@@ -29,6 +29,7 @@ test_packages=(
     g++-mingw-w64-x86-64-posix
     weston
     chromium chromium-driver python3-selenium # the web page's browser tests
+    firefox-esr npm # ... in Firefox too (web/tests/firefox: puppeteer-core, over WebDriver BiDi)
     strace # the order of a save's writes and syncs, as the system sees it
 )
 
@@ -41,6 +42,14 @@ test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@
     exit 2
     ;;
 esac
+
+# A node from outside Debian (NodeSource's) brings its own npm and conflicts with Debian's.
+if [[ " ${packages[*]} " == *" npm "* ]] && command -v npm >/dev/null &&
+    ! dpkg-query -W -f='${db:Status-Abbrev}' npm 2>/dev/null | grep -q '^ii'; then
+    kept=()
+    for p in "${packages[@]}"; do [[ $p == npm ]] || kept+=("$p"); done
+    packages=("${kept[@]}")
+fi
 
 # shellcheck source=tools/debian.sh
 source "$(dirname "$0")/debian.sh"

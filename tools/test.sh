@@ -144,7 +144,20 @@ web_page() {
         QTRV_SCREENSHOT="$out/release/app/qtrv-screenshot" QTRV_OUT="$out/web-test" \
         /usr/bin/python3 "$root/web/tests/test_page.py" || return 1
     QTRV_WEB="$out/web" QTRV_SIM="$out/release/sim/qtrv-sim" QTRV_OUT="$out/web-test" \
-        /usr/bin/python3 "$root/web/tests/test_usb.py"
+        /usr/bin/python3 "$root/web/tests/test_usb.py" || return 1
+    web_page_firefox
+}
+
+# The page's core cases again in Firefox ESR, over WebDriver BiDi: puppeteer-core as the lock
+# file pins it, installed into web/tests/firefox/node_modules; npm's cache in the build tree.
+# They take some 15 s; a browser that hangs is stopped after 5 minutes.
+web_page_firefox() {
+    (cd "$root/web/tests/firefox" &&
+        npm ci --cache "$out/npm-cache" --no-audit --no-fund --no-update-notifier \
+            --loglevel=error >/dev/null) || { echo "npm ci failed"; return 1; }
+    mkdir -p "$out/web-test-firefox"
+    (cd "$root/web/tests/firefox" && QTRV_WEB="$out/web" QTRV_SIM="$out/release/sim/qtrv-sim" \
+        QTRV_OUT="$out/web-test-firefox" timeout 300 node --test test_page_firefox.mjs)
 }
 
 # Every reader of what a user or a file hands the programs, each a libFuzzer target built with
@@ -231,7 +244,7 @@ stage "code style" code_style
 build "release build, warnings as errors" "$out/release" -DQTRV_WERROR=ON \
     -DQTRV_REQUIRE_WAYLAND_TITLE_BAR=ON
 suite "release suite" "$out/release" 600
-stage "the web page: WebAssembly cases in node, the page in headless Chromium" web_page
+stage "the web page: WebAssembly cases in node, the page in headless Chromium and Firefox" web_page
 stage "the Debian package: lintian, contents, the unpacked programs" package_check
 # The benchmarks are built once, in the release tree.
 CXX=clang++ build "sanitizer build (address, undefined)" "$out/sanitize" -DQTRV_WERROR=ON \

@@ -8,6 +8,8 @@ replaced; the page above it is the real one.
   POST /serial/write   the body's bytes to the line
   GET  /serial/read    what the line has (waits up to 0.3 s); 410 once the far end has gone
   POST /serial/close
+  POST /serial/device  the body names the device the next open takes (only where serve() was
+                       asked for it: a test in another language, which cannot set it in here)
 
 A request that names an earlier opening gets 410 and touches nothing: a page reloaded while its
 read was waiting must not take the bytes meant for the page that opened the line after it.
@@ -101,6 +103,7 @@ class Line:
 
 class Handler(SimpleHTTPRequestHandler):
     line = None
+    device_named = False  # POST /serial/device is answered
     # As a web server sends them: WebAssembly compiles while it streams in.
     extensions_map = {**SimpleHTTPRequestHandler.extensions_map, '.wasm': 'application/wasm',
                       '.mjs': 'text/javascript', '.js': 'text/javascript',
@@ -149,6 +152,9 @@ class Handler(SimpleHTTPRequestHandler):
                 self.reply(409, str(error).encode(), 'text/plain')
         elif path == '/serial/write':
             self.reply(200 if self.line.write(self.opening(), body) else 410)
+        elif path == '/serial/device' and self.device_named:
+            self.line.device = body.decode()
+            self.reply(200)
         elif path == '/serial/close':
             with self.line.lock:
                 if self.opening() == self.line.opening:
@@ -163,10 +169,12 @@ class QuietServer(ThreadingHTTPServer):
         pass  # a page that went away in the middle of a request
 
 
-def serve(folder):
-    """Starts the bridge on a free port of 127.0.0.1; returns (server, line)."""
+def serve(folder, device_named=False):
+    """Starts the bridge on a free port of 127.0.0.1; returns (server, line). `device_named`:
+    the device is named over HTTP (POST /serial/device) as well as by setting line.device."""
     line = Line()
-    handler = partial(type('BoundHandler', (Handler,), {'line': line}), directory=str(folder))
+    bound = type('BoundHandler', (Handler,), {'line': line, 'device_named': device_named})
+    handler = partial(bound, directory=str(folder))
     server = QuietServer(('127.0.0.1', 0), handler)
     server.daemon_threads = True
     threading.Thread(target=server.serve_forever, daemon=True).start()
