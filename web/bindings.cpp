@@ -10,6 +10,7 @@
 #include "save_limits.h"
 #include "settings_core.h"
 #include "tune_settings.h"
+#include "unsent_changes.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -156,6 +157,12 @@ val makeSave(const val& fields) {
     return object;
 }
 
+// The unsent changes in words, a line each: the fields the controller holds, those Save would
+// send, the six box texts.
+std::string describeUnsent(const val& held, const val& now, const val& typed) {
+    return DescribeUnsent(fieldsFrom(held), fieldsFrom(now), boxTextsFrom(typed));
+}
+
 val defaultBoxTexts() {
     val texts = val::array();
     for (const std::string& text : DefaultBoxTexts()) {
@@ -242,6 +249,7 @@ EMSCRIPTEN_BINDINGS(qtrv) {
     function("saveFields", &saveFields);
     function("fieldsOf", &fieldsOf);
     function("makeSave", &makeSave);
+    function("describeUnsent", &describeUnsent);
     function("defaultBoxTexts", &defaultBoxTexts);
     function("settingCaption", &settingCaption);
     function("switchWord", &switchWord);

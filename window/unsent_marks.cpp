@@ -3,10 +3,10 @@
 #include "riding_checks.h"
 #include "settings_file.h"
 #include "tune_settings.h"
+#include "unsent_changes.h"
 
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStringList>
 #include <QStyle>
 #include <QWidget>
 
@@ -52,15 +52,6 @@ void markSwitch(QWidget* control, int setting, const std::optional<bool>& held, 
                                        .arg(QString::fromLatin1(SwitchWord(setting, *held)))
                                  : QString());
     }
-}
-
-// A field as the user reads it: a percentage's whole number, a switch's word.
-QString inWords(int setting, const std::optional<std::string>& field) {
-    if (setting >= kPercentCount) {
-        return QString::fromLatin1(SwitchWord(setting, field == SaveSwitchField(true)));
-    }
-    return field ? QString::number(QString::fromStdString(*field).toInt())
-                 : QStringLiteral("not a number");
 }
 
 } // namespace
@@ -109,20 +100,7 @@ bool UnsentMarks::differ(const SaveFields& now) const {
 }
 
 QString UnsentMarks::describe(const SaveFields& now, const BoxTexts& typed) const {
-    QStringList lines;
-    for (int i = 0; m_held && i < kSettingsCount; ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        if (now[at] == (*m_held)[at]) {
-            continue;
-        }
-        const QString was = inWords(i, (*m_held)[at]);
-        const QString is =
-            i < kPercentCount && !now[at]
-                ? QStringLiteral("\"%1\" (not a number)").arg(QString::fromStdString(typed[at]))
-                : inWords(i, now[at]);
-        lines << QStringLiteral("%1: %2 \u2192 %3").arg(tunes::SettingCaption(i), was, is);
-    }
-    return lines.join(QLatin1Char('\n'));
+    return m_held ? QString::fromStdString(DescribeUnsent(*m_held, now, typed)) : QString();
 }
 
 UnsentMarks::Answer UnsentMarks::ask(const QString& ending, const SaveFields& now,

@@ -231,8 +231,7 @@ export class QTRV {
   }
 
   describeUnsent() {
-    return this.unsent.describe(this.form.saveFields(), this.form.captions(),
-      this.form.boxTexts());
+    return this.unsent.describe(this.form.saveFields(), this.form.boxTexts());
   }
 }
 

@@ -71,10 +71,6 @@ export class SettingsForm {
     return this.boxes.map((p) => p.box.value);
   }
 
-  captions() {
-    return this.boxes.map((p) => p.caption.textContent);
-  }
-
   // The words the status line gives an edit of box i.
   changedWords(i) {
     return this.boxes[i].changed;

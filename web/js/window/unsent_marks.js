@@ -1,7 +1,7 @@
 // Marks on the settings the controller does not hold (italics, and "changed, not saved" to
 // screen readers; a switch change to check before riding gets a warning sign), and the question
 // asked before such changes would be dropped.
-import { kEbrake, kPercentages, kTps } from '../settings_places.js';
+import { kEbrake, kTps } from '../settings_places.js';
 import { closeOnBack } from '../widgets/back_closes.js';
 import { byId } from '../widgets/dom.js';
 
@@ -71,26 +71,10 @@ export class UnsentMarks {
     this.markSwitch(kEbrake, held[kEbrake], now[kEbrake]);
   }
 
-  // "Acceleration %: 100 → 150", one line per unsent setting, by the captions the user sees;
-  // `captions` and `texts` are the six boxes'.
-  describe(now, captions, texts) {
-    const shown = (field) => (field === null ? 'not a number' : String(Number(field)));
-    const onOff = (field, index) => this.core.switchWord(index,
-      field === this.core.saveSwitchField(true));
-    const lines = [];
-    now.forEach((field, i) => {
-      if (field === this.held[i]) {
-        return;
-      }
-      if (i < kPercentages) {
-        lines.push(`${captions[i]}: ${shown(this.held[i])} \u2192 ${
-          field !== null ? shown(field) : `"${texts[i]}" (not a number)`}`);
-      } else {
-        lines.push(`${this.core.settingCaption(i)}: ${onOff(this.held[i], i)} \u2192 ${
-          onOff(field, i)}`);
-      }
-    });
-    return lines.join('\n');
+  // "Acceleration %: 100 → 150", one line per unsent setting (the C++ code's words); `texts`
+  // are the six boxes' as typed.
+  describe(now, texts) {
+    return this.held === null ? '' : this.core.describeUnsent(this.held, now, texts);
   }
 
   // The question: Save (Enter, Alt+S), Discard (Alt+D), Cancel (Escape). Resolves to 'save',
