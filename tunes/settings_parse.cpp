@@ -144,12 +144,27 @@ std::string reason(std::string text) {
         text.starts_with("syntax error while parsing") && dash != std::string::npos) {
         text.erase(0, dash + 3);
     }
+    // The bytes last read are left out: they may hold anything, "'; " included, so what
+    // follows them is found from the end.
     if (const auto lastRead = text.find("; last read: '"); lastRead != std::string::npos) {
-        const auto quoteEnd = text.find("'; ", lastRead + 14);
-        text.erase(lastRead,
-                   quoteEnd == std::string::npos ? std::string::npos : quoteEnd + 1 - lastRead);
+        const auto expected = text.rfind("; expected ");
+        text.erase(lastRead, expected != std::string::npos && expected > lastRead
+                                 ? expected - lastRead
+                                 : std::string::npos);
     }
-    return EscapeControls(text);
+    // The parser's own words are ASCII; a byte of the file still among them is shown as an
+    // escape, never as a broken character.
+    std::string shown;
+    for (const char c : EscapeControls(text)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            shown.push_back(c);
+        } else {
+            constexpr char kHex[] = "0123456789abcdef";
+            shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+        }
+    }
+    return shown;
 }
 
 // Takes a number for setting `index`: finite, within the range, rounded as Save rounds it.

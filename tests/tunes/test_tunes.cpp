@@ -98,6 +98,9 @@ void TestTunes::refusesBadFiles_data() {
         << QByteArray(R"({"acceleration": 1e999})") << "not valid JSON at line 1";
     QTest::newRow("not UTF-8") << QByteArray("{\"acceleration\": \"\xff\"}")
                                << "not valid JSON at line 1";
+    QTest::newRow("a broken string that holds the parser's own separator")
+        << QByteArray("\"'; \xdc")
+        << "not valid JSON at line 1, column 6: invalid string: ill-formed UTF-8 byte";
     QTest::newRow("array") << QByteArray("[1, 2]") << "one JSON object";
     QTest::newRow("typo") << QByteArray(R"({"acceleraton": 120})")
                           << R"(unknown key "acceleraton")";
