@@ -101,19 +101,9 @@ void checkCommand(const QStringList& arguments) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
-    std::vector<std::string> texts{"qtrvctl"};
-    for (std::size_t start = 0; start <= input.size();) {
-        const std::size_t end = std::min(input.find('\0', start), input.size());
-        texts.emplace_back(input.substr(start, end - start));
-        start = end + 1;
-    }
-    std::vector<const char*> argv;
-    for (const std::string& text : texts) {
-        argv.push_back(text.c_str());
-    }
-    const QStringList arguments = ProgramArguments(static_cast<int>(argv.size()), argv.data());
-    require(arguments.size() == static_cast<qsizetype>(argv.size()), "every argument is taken");
+    const fuzz::CommandLine line({reinterpret_cast<const char*>(data), size}, "qtrvctl");
+    const QStringList arguments = ProgramArguments(line.argc(), line.argv());
+    require(arguments.size() == line.argc(), "every argument is taken");
     checkCommand(arguments);
     return 0;
 }

@@ -8,25 +8,14 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 using fuzz::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
-    std::vector<std::string> texts{"qtrv-sim"};
-    for (std::size_t start = 0; start <= input.size();) {
-        const std::size_t end = std::min(input.find('\0', start), input.size());
-        texts.emplace_back(input.substr(start, end - start));
-        start = end + 1;
-    }
-    std::vector<const char*> argv;
-    for (const std::string& text : texts) {
-        argv.push_back(text.c_str());
-    }
+    const fuzz::CommandLine line({reinterpret_cast<const char*>(data), size}, "qtrv-sim");
     QCommandLineParser parser;
     const SimCommandLine read =
-        ReadSimCommandLine(parser, ProgramArguments(static_cast<int>(argv.size()), argv.data()));
+        ReadSimCommandLine(parser, ProgramArguments(line.argc(), line.argv()));
     if (read.outcome == SimCommandLine::Outcome::Fault) {
         require(!read.fault.isEmpty(), "a refused command line says why");
         return 0;

@@ -1,5 +1,7 @@
 #include "fuzz_support.h"
 
+#include <algorithm>
+
 #include "tune_settings.h"
 
 #include <cstdio>
@@ -108,6 +110,17 @@ struct Folder {
 const std::string& TemporaryFolder() {
     static const Folder folder;
     return folder.path;
+}
+
+CommandLine::CommandLine(std::string_view input, const char* program) : m_texts{program} {
+    for (std::size_t start = 0; start <= input.size();) {
+        const std::size_t end = std::min(input.find('\0', start), input.size());
+        m_texts.emplace_back(input.substr(start, end - start));
+        start = end + 1;
+    }
+    for (const std::string& text : m_texts) {
+        m_argv.push_back(text.c_str());
+    }
 }
 
 } // namespace fuzz

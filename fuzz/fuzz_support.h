@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fuzz {
 
@@ -18,6 +19,18 @@ inline void require(bool holds, const char* what) {
         broken(what);
     }
 }
+
+// The input split at NULs into the arguments after `program`'s name, as main() gets them.
+class CommandLine {
+  public:
+    CommandLine(std::string_view input, const char* program);
+    int argc() const { return static_cast<int>(m_argv.size()); }
+    const char* const* argv() const { return m_argv.data(); }
+
+  private:
+    std::vector<std::string> m_texts;
+    std::vector<const char*> m_argv;
+};
 
 // Takes bytes from the front of an input; zeros once it is used up.
 class Bytes {

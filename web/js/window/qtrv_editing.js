@@ -9,28 +9,30 @@ export const editingReactions = {
     this.unsent.showBox(i, this.form.saveFields());
   },
 
+  // After an edit of the switches or Default: its words, and the marks of what it changed.
+  edited(words) {
+    this.tStatus.say(words);
+    this.unsent.show(this.form.saveFields());
+  },
+
   bTPSClick() {
     this.form.flip(kTps);
-    this.tStatus.say('TPS Changed, save required.');
-    this.unsent.show(this.form.saveFields());
+    this.edited('TPS Changed, save required.');
   },
 
   bEbrkClick() {
     this.form.flip(kEbrake);
-    this.tStatus.say('Ebrake Changed, save required.');
-    this.unsent.show(this.form.saveFields());
+    this.edited('Ebrake Changed, save required.');
   },
 
   bCalGClick() {
     this.form.calibrate();
-    this.tStatus.say('G-Sensor changed, save required.');
-    this.unsent.show(this.form.saveFields());
+    this.edited('G-Sensor changed, save required.');
   },
 
   bDefClick() {
     this.form.loadDefaults();
-    this.tStatus.say('Default loaded, save required.');
-    this.unsent.show(this.form.saveFields());
+    this.edited('Default loaded, save required.');
   },
 
   // Save as the button does it; true when the command went out.
