@@ -1,0 +1,88 @@
+#include "language.h"
+
+#include "say.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
+#include <QTranslator>
+
+namespace language {
+
+namespace {
+
+const QString kFolder = QStringLiteral(":/i18n");
+
+std::string lookUp(const char* context, const char* source, int count) {
+    return QCoreApplication::translate(context, source, nullptr, count).toStdString();
+}
+
+// "de-DE" and "de_DE" name the same language; a catalogue may be kept for the language alone.
+QString catalogueFor(QString tag) {
+    tag.replace(QLatin1Char('-'), QLatin1Char('_'));
+    const QStringList have = Available();
+    for (const QString& candidate : {tag, tag.section(QLatin1Char('_'), 0, 0)}) {
+        for (const QString& one : have) {
+            if (one.compare(candidate, Qt::CaseInsensitive) == 0) {
+                return one;
+            }
+        }
+    }
+    return {};
+}
+
+bool english(const QString& tag) {
+    return tag == QLatin1String("C") || tag == QLatin1String("POSIX") ||
+           tag.section(QLatin1Char('_'), 0, 0)
+                   .section(QLatin1Char('-'), 0, 0)
+                   .compare(QLatin1String("en"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QStringList Available() {
+    QStringList found{QStringLiteral("en")};
+    for (const QString& file :
+         QDir(kFolder).entryList({QStringLiteral("qtrv_*.qm")}, QDir::Files, QDir::Name)) {
+        found << file.mid(5, file.size() - 8);
+    }
+    return found;
+}
+
+QString Use(const QString& chosen, bool* found) {
+    QString use;
+    if (!chosen.isEmpty()) {
+        use = english(chosen) ? QStringLiteral("en") : catalogueFor(chosen);
+        if (found) {
+            *found = !use.isEmpty();
+        }
+    } else {
+        for (const QString& tag : QLocale::system().uiLanguages()) {
+            if (english(tag)) {
+                break;
+            }
+            if (!(use = catalogueFor(tag)).isEmpty()) {
+                break;
+            }
+        }
+    }
+    if (use.isEmpty() || use == QLatin1String("en")) {
+        return QStringLiteral("en");
+    }
+    static QTranslator* installed = nullptr;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(kFolder + QStringLiteral("/qtrv_") + use + QStringLiteral(".qm"))) {
+        delete translator;
+        return QStringLiteral("en");
+    }
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
+    QCoreApplication::installTranslator(translator);
+    installed = translator;
+    words::UseLookup(&lookUp);
+    return use;
+}
+
+} // namespace language
