@@ -7,6 +7,36 @@
 // where that program says them (tr() in the window, the page's own texts in web/page_texts.cpp).
 namespace texts {
 
+// The window's own controls, which the page shows too.
+inline constexpr words::Text kTitle = QTRV_TEXT("Window", "Tuning Utility V2.0");
+// %1 the support's address.
+inline constexpr words::Text kSupport = QTRV_TEXT("Window", "Support: %1");
+inline constexpr words::Text kComPort = QTRV_TEXT("Window", "Com Port");
+inline constexpr words::Text kConnect = QTRV_TEXT("Window", "Connect");
+inline constexpr words::Text kDisconnect = QTRV_TEXT("Window", "Disconnect");
+inline constexpr words::Text kDefault = QTRV_TEXT("Window", "Default");
+inline constexpr words::Text kSave = QTRV_TEXT("Window", "Save");
+inline constexpr words::Text kExit = QTRV_TEXT("Window", "Exit");
+// The indicator as a screen reader reads it. %1 the link's state, one of the three below.
+inline constexpr words::Text kLinkState = QTRV_TEXT("Window", "Link state: %1");
+inline constexpr words::Text kLinkDisconnected = QTRV_TEXT("Window", "disconnected");
+inline constexpr words::Text kLinkWaiting = QTRV_TEXT("Window", "waiting for QTRV");
+inline constexpr words::Text kLinkConnected = QTRV_TEXT("Window", "connected");
+// What a screen reader says of a setting the controller does not hold.
+inline constexpr words::Text kUnsentWords = QTRV_TEXT("Window", "changed, not saved");
+// A switch button's name while its change is unsent: %1 its caption, %2 its word now, %3 the
+// word it had ("TPS Reverse, changed from Normal, not saved").
+inline constexpr words::Text kSwitchUnsent =
+    QTRV_TEXT("Window", "%1 %2, changed from %3, not saved");
+// The context menu.
+inline constexpr words::Text kLoadSettingsFile = QTRV_TEXT("Window", "Load settings file...");
+inline constexpr words::Text kSaveSettingsFile = QTRV_TEXT("Window", "Save settings to file...");
+inline constexpr words::Text kTuneHistoryItem = QTRV_TEXT("Window", "Tune history...");
+inline constexpr words::Text kUndoLastSave = QTRV_TEXT("Window", "Undo last save");
+// The question before unsent changes are dropped: its buttons, & before the access key.
+inline constexpr words::Text kAnswerSave = QTRV_TEXT("Window", "&Save");
+inline constexpr words::Text kAnswerDiscard = QTRV_TEXT("Window", "&Discard");
+
 // The link to the controller.
 inline constexpr words::Text kWaitingForReport =
     QTRV_TEXT("Link", "Waiting for QTRV to respond... check your com port!");
@@ -55,6 +85,23 @@ inline constexpr words::Text kSaveBeforeClosing =
 inline constexpr words::Text kChangedCheckBeforeRiding =
     QTRV_TEXT("Editing", "Changed from %1, not saved: check it before riding.");
 
+// What the status line says of an edit in the form.
+inline constexpr words::Text kAccelChanged = QTRV_TEXT("Editing", "Accel Changed, save required.");
+inline constexpr words::Text kDecelChanged = QTRV_TEXT("Editing", "Decel Changed, save required.");
+inline constexpr words::Text kTurningChanged =
+    QTRV_TEXT("Editing", "Turning Changed, save required.");
+inline constexpr words::Text kMaximumChanged =
+    QTRV_TEXT("Editing", "Maximum Changed, save required.");
+inline constexpr words::Text kMinimumChanged =
+    QTRV_TEXT("Editing", "Minimum Changed, save required.");
+inline constexpr words::Text kLfbChanged =
+    QTRV_TEXT("Editing", "LFB Threshold Changed, save required.");
+inline constexpr words::Text kTpsChanged = QTRV_TEXT("Editing", "TPS Changed, save required.");
+inline constexpr words::Text kEbrakeChanged =
+    QTRV_TEXT("Editing", "Ebrake Changed, save required.");
+inline constexpr words::Text kGSensorChanged =
+    QTRV_TEXT("Editing", "G-Sensor changed, save required.");
+
 // Settings files. %1 the file's name, %2 why.
 inline constexpr words::Text kFileLoaded =
     QTRV_TEXT("Files", "Settings loaded from %1, save required.");
@@ -75,5 +122,25 @@ inline constexpr words::Text kHistoryLoaded =
 inline constexpr words::Text kHistoryUnreadable =
     QTRV_TEXT("History", "The history cannot be read: %1.");
 inline constexpr words::Text kHistoryNotKept = QTRV_TEXT("History", "History not kept: %1.");
+
+// The tune history's dialog.
+inline constexpr words::Text kHistoryTitle = QTRV_TEXT("History", "Tune history");
+inline constexpr words::Text kHistoryHelp =
+    QTRV_TEXT("History", "Newest first. Each entry gives its time, what happened, the device and "
+                         "the settings in which it differs from the window.");
+inline constexpr words::Text kShowAllDevices = QTRV_TEXT("History", "Show &all devices");
+inline constexpr words::Text kLoadIntoWindow = QTRV_TEXT("History", "&Load into window");
+inline constexpr words::Text kLoadIntoWindowHelp =
+    QTRV_TEXT("History", "Puts the chosen entry's settings into the window, marked unsent. "
+                         "Nothing is sent until Save.");
+// %1 how many lines.
+inline constexpr words::Text kHistorySkipped =
+    QTRV_TEXT("History", "%1 damaged or foreign line(s) in the history were skipped.");
+inline constexpr words::Text kSameAsWindow = QTRV_TEXT("History", "same as the window");
+// An entry's setting where the window differs: %1 its caption, %2 the entry's value, %3 the
+// window's ("Acceleration % 150 (window 120)").
+inline constexpr words::Text kDiffersFromWindow = QTRV_TEXT("History", "%1 %2 (window %3)");
+// A box's value in the window when it holds no number.
+inline constexpr words::Text kNotANumber = QTRV_TEXT("History", "not a number");
 
 } // namespace texts
