@@ -16,9 +16,15 @@ used: each such module is bundled the same way with what it imports, its own exp
 file they are inside it as data: URLs that a small loader (qtrvModule) imports. A module both in
 the page's script and in a dynamically loaded one would run twice: that is refused.
 
-Usage: bundle.py [--hosted] WEB_SOURCE CORE_MJS ICON_SVG OUTPUT_HTML
+The catalogues of the page's languages (--catalogues FOLDER, as tools/catalogue_to_page.py writes
+them): their list is inside the page (a JSON script, qtrvLanguages); with --hosted each
+catalogue stays a file beside the page (i18n/de.json), fetched when its language is spoken; in
+the one file each is inside it (qtrvCatalogue-de), read only when its language is spoken.
+
+Usage: bundle.py [--hosted] [--catalogues FOLDER] WEB_SOURCE CORE_MJS ICON_SVG OUTPUT_HTML
 """
 import base64
+import json
 import os
 import re
 import sys
@@ -109,11 +115,35 @@ def rewrite_dynamic(text, path: Path, root: Path, hosted, place: Path):
     return DYNAMIC.sub(point, text)
 
 
+def json_script(element_id, value):
+    """A JSON script element holding VALUE; no '<' in it can end the script."""
+    text = json.dumps(value, ensure_ascii=False, sort_keys=True).replace('<', '\\u003c')
+    return f'<script type="application/json" id="{element_id}">{text}</script>\n'
+
+
+def catalogue_scripts(folder, hosted):
+    """The list of the languages with a catalogue and, in the one file, the catalogues."""
+    if folder is None:
+        return ''
+    languages = json.loads((folder / 'languages.json').read_text(encoding='utf-8'))
+    scripts = json_script('qtrvLanguages', languages)
+    if not hosted:
+        for language in languages:
+            catalogue = json.loads((folder / f'{language}.json').read_text(encoding='utf-8'))
+            scripts += json_script(f'qtrvCatalogue-{language}', catalogue)
+    return scripts
+
+
 def main():
     args = sys.argv[1:]
     hosted = '--hosted' in args
     if hosted:
         args.remove('--hosted')
+    catalogues = None
+    if '--catalogues' in args:
+        at = args.index('--catalogues')
+        catalogues = Path(args[at + 1])
+        del args[at:at + 2]
     source, core, icon, output = (Path(a) for a in args[:4])
     root = source.resolve()
     page_order = module_order(source / 'js' / 'main.js')
@@ -149,6 +179,7 @@ def main():
     if not hosted and re.search(r"""\bimport\(\s*['"]\.""", script):
         sys.exit('bundle.py: the one file still imports a module beside it')
     html = html.replace('<script type="module" src="js/main.js"></script>',
+                        catalogue_scripts(catalogues, hosted) +
                         f'<script type="module">\n{script}</script>')
     if 'src="js/' in html or 'href="style.css"' in html:
         sys.exit('bundle.py: the page still refers to a file beside it')

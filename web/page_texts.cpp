@@ -22,6 +22,7 @@ const NamedText kPage[] = {
     {"kPortBusy", QTRV_TEXT("Page", "busy, another program or browser tab holds it")},
     {"kHeldElsewhere", QTRV_TEXT("Page", "another program or the system's own driver holds it: "
                                          "use Web Serial or the desktop program qtrv")},
+    {"kNotPluggedIn", QTRV_TEXT("Page", "the adapter is not plugged in")},
     //: %1 the request's number, "0x20".
     {"kAdapterRefused", QTRV_TEXT("Page", "the adapter refused request %1")},
     // Why the tune history cannot be kept: the %1 of "History not kept: %1.".

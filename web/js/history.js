@@ -1,6 +1,7 @@
 // The tune history in the browser: every report taken in and every save sent, kept in
 // IndexedDB as lines of the very format of the desktop's history.jsonl (written and read by the
 // C++ code: core.entryLine, core.parseEntryLine), exported and imported as JSON Lines.
+import { say } from './words.js';
 
 const kDatabase = 'qtrv';
 const kStore = 'history';
@@ -33,7 +34,7 @@ export class TuneHistory {
     if (!this.opening) {
       this.opening = new Promise((resolve, reject) => {
         if (!('indexedDB' in window)) {
-          reject(new Error('this browser keeps no data for pages'));
+          reject(new Error(say('kNoStorage')));
           return;
         }
         const open = indexedDB.open(kDatabase, 1);
@@ -84,7 +85,7 @@ export class TuneHistory {
     });
   }
 
-  // "History not kept: <reason>." the first time the history cannot be written, else ''.
+  // "History not kept: %1." the first time the history cannot be written, else ''.
   async record(entry) {
     try {
       await this.append([this.core.entryLine({ timeMs: Date.now(), program: kProgram, ...entry })]);
@@ -95,7 +96,7 @@ export class TuneHistory {
         return '';
       }
       this.said = true;
-      return `History not kept: ${String((error && error.message) || error).replace(/\.$/, '')}.`;
+      return say('kHistoryNotKept', String((error && error.message) || error).replace(/\.$/, ''));
     }
   }
 

@@ -1,22 +1,44 @@
-// Start-up: the C++ rules (WebAssembly), the window, and the service worker that lets a page
-// served once open again offline.
+// Start-up: the C++ rules (WebAssembly), the language the page speaks, the window, and the
+// service worker that lets a page served once open again offline.
 import { loadCore } from './core.js';
+import { catalogueLanguages, languageInUse, rememberLanguage, speak } from './language.js';
 import { serialUnavailable } from './serial.js';
+import { byId } from './widgets/dom.js';
 import { followKeyboard } from './widgets/keyboard_inset.js';
+import { LanguageChooser } from './widgets/language_chooser.js';
 import { QTRV } from './window/qtrv.js';
+import { say, sayDocumentTexts, useWords } from './words.js';
 
 async function start() {
-  const unavailable = serialUnavailable();
   const core = await loadCore();
-  if (unavailable) {
-    const line = document.getElementById('unsupported');
-    line.textContent = unavailable;
-    line.hidden = false;
-  }
-  window.qtrvForm = new QTRV(core, { serial: !unavailable }); // for the page's own tests
+  useWords(core);
+  const languages = catalogueLanguages();
+  const speaking = await speak(core, languageInUse(languages));
+  sayDocumentTexts();
+  const unavailable = serialUnavailable(); // the name of the text that says why
+  const sayUnavailable = () => {
+    const line = byId('unsupported');
+    line.textContent = unavailable ? say(unavailable) : '';
+    line.hidden = !unavailable;
+  };
+  sayUnavailable();
+  const form = new QTRV(core, { serial: !unavailable });
+  window.qtrvForm = form; // for the page's own tests
+  // A language chosen in the page: every text said again at once, nothing typed is lost.
+  const chooser = new LanguageChooser(byId('language'), languages, async (chosen) => {
+    rememberLanguage(chosen);
+    const now = await speak(core, chosen);
+    chooser.show(now);
+    sayDocumentTexts();
+    sayUnavailable();
+    form.sayAgain();
+    document.documentElement.dataset.language = now;
+  });
+  chooser.show(speaking);
+  document.documentElement.dataset.language = speaking;
   followKeyboard();
-  document.getElementById('form').removeAttribute('aria-busy');
-  document.getElementById('bExit').focus(); // the first control of the order enabled at start
+  byId('form').removeAttribute('aria-busy');
+  byId('bExit').focus(); // the first control of the order enabled at start
   document.documentElement.dataset.ready = 'yes';
   performance.mark('qtrv-ready');
   // Served over https or from localhost (not from a file): kept for opening offline.

@@ -1,6 +1,7 @@
 // The serial line through the browser: the line at 57600 8N1 on a Web Serial port (or a USB
 // adapter the page drives itself, which looks the same), its bytes in and out, the end of the
 // link when the adapter goes, and how adapters are named. Where ports are found: ports.js.
+import { say } from './words.js';
 
 // The controller's line: 57600 baud, 8 data bits, no parity, 1 stop bit.
 export const kLineSettings = { baudRate: 57600, dataBits: 8, parity: 'none', stopBits: 1, flowControl: 'none' };
@@ -25,40 +26,39 @@ function hex4(n) {
   return n.toString(16).padStart(4, '0');
 }
 
-// Why the page cannot reach serial ports, or null when it can.
+// The name of the text that says why the page cannot reach serial ports, or null when it can.
 export function serialUnavailable() {
   if (!window.isSecureContext) {
-    return 'Serial ports need a secure page: open it from https, from localhost or as the file ' +
-      'itself, in Chrome, Edge, Chromium or Chrome on Android, or use the desktop program qtrv.';
+    return 'kNeedsSecurePage';
   }
   if (!('serial' in navigator) && !('usb' in navigator)) {
-    return 'This browser cannot reach serial ports (Web Serial) nor USB adapters (WebUSB): use ' +
-      'Chrome, Edge or Chromium, Chrome on Android, or the desktop program qtrv.';
+    return 'kNoSerialNorUsb';
   }
   return null;
 }
 
 // How the page names an adapter: `short` for the port button, `long` for the line under it and
-// messages, `device` for the tune history ("USB 0403:6001"). A USB adapter the page drives itself
-// names its chip (`port.chip`). The browser names a Bluetooth module by its service alone.
+// messages, `device` for the tune history ("USB 0403:6001", in the history's own words, which do
+// not change with the language). A USB adapter the page drives itself names its chip
+// (`port.chip`). The browser names a Bluetooth module by its service alone.
 export function describeAdapter(port) {
   const info = port.getInfo ? port.getInfo() : {};
   if (info.bluetoothServiceClassId !== undefined) {
     const profile = String(info.bluetoothServiceClassId).toLowerCase() === kSerialPortProfile
-      ? 'Serial Port Profile' : `service ${info.bluetoothServiceClassId}`;
-    return { short: 'Bluetooth', long: `Bluetooth serial module (${profile})`,
+      ? say('kSerialPortProfile') : say('kBluetoothService', info.bluetoothServiceClassId);
+    return { short: say('kPortBluetooth'), long: say('kBluetoothModule', profile),
       device: 'Bluetooth serial module' };
   }
   if (info.usbVendorId === undefined) {
-    return { short: 'Serial', long: 'serial port (no USB ids)', device: 'serial port' };
+    return { short: say('kPortSerial'), long: say('kSerialNoIds'), device: 'serial port' };
   }
   const ids = `${hex4(info.usbVendorId)}:${hex4(info.usbProductId ?? 0)}`;
   const maker = kVendors.get(info.usbVendorId);
   const product = port.chip ?? kProducts.get(ids);
   const name = [maker, product].filter(Boolean).join(' ');
   return {
-    short: product ?? maker ?? 'USB',
-    long: name ? `USB serial: ${name} (USB ${ids})` : `USB serial (USB ${ids})`,
+    short: product ?? maker ?? say('kPortUsb'),
+    long: name ? say('kUsbSerialNamed', name, ids) : say('kUsbSerial', ids),
     device: `USB ${ids}`,
   };
 }
@@ -85,7 +85,17 @@ export class SerialLine {
     } catch (error) {
       const name = error && error.name;
       if (name === 'InvalidStateError' || name === 'NetworkError') {
-        return { ok: false, reason: 'busy, another program or browser tab holds it' };
+        return { ok: false, reason: say('kPortBusy') };
+      }
+      // A USB adapter the page drives itself (usb/usb_serial_port.js) tells why by name.
+      if (name === 'HeldElsewhere') {
+        return { ok: false, reason: say('kHeldElsewhere') };
+      }
+      if (name === 'NotFoundError') {
+        return { ok: false, reason: say('kNotPluggedIn') };
+      }
+      if (name === 'RequestRefused') {
+        return { ok: false, reason: say('kAdapterRefused', error.request) };
       }
       return { ok: false, reason: String((error && error.message) || error).replace(/\.$/, '') };
     }

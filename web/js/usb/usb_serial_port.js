@@ -38,13 +38,16 @@ export function usbSerialPorts(devices) {
   return found;
 }
 
+// Why a port did not open, by name: the line (serial.js) words it in the language in use.
 function refused(request) {
-  return new Error(`the adapter refused request 0x${request.toString(16).padStart(2, '0')}`);
+  const error = new Error(`request 0x${request.toString(16).padStart(2, '0')} refused`);
+  error.name = 'RequestRefused';
+  error.request = `0x${request.toString(16).padStart(2, '0')}`;
+  return error;
 }
 
 function heldElsewhere() {
-  const error = new Error('another program or the system\'s own driver holds it: use Web ' +
-    'Serial or the desktop program qtrv');
+  const error = new Error('held by another program or the system\'s own driver');
   error.name = 'HeldElsewhere';
   return error;
 }

@@ -1,5 +1,7 @@
 // The link's indicator: red, yellow or green, and read by screen readers in words.
-const kIndicatorWords = { red: 'disconnected', yellow: 'waiting for QTRV', green: 'connected' };
+import { say } from '../words.js';
+
+const kIndicatorWords = { red: 'kLinkDisconnected', yellow: 'kLinkWaiting', green: 'kLinkConnected' };
 
 export class Indicator {
   constructor(element) {
@@ -9,8 +11,9 @@ export class Indicator {
 
   show(colour) {
     this.element.className = `indicator ${colour}`;
-    this.element.setAttribute('aria-label', `Link state: ${kIndicatorWords[colour]}`);
-    this.element.dataset.words = kIndicatorWords[colour]; // shown beside the colour on a phone
+    const words = say(kIndicatorWords[colour]);
+    this.element.setAttribute('aria-label', say('kLinkState', words));
+    this.element.dataset.words = words; // shown beside the colour on a phone
     this.colour = colour;
   }
 }

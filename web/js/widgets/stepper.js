@@ -1,17 +1,18 @@
 // A percentage box's - and + for fingers, placed after it: a tap steps once, held down it
 // repeats until let go. They stay out of the keyboard's order (the box takes typed numbers);
 // screen readers name them "Decrease Acceleration %" and "Increase Acceleration %".
+import { say } from '../words.js';
+
 const kFirstRepeatMs = 400;
 const kRepeatMs = 80;
 
-function stepButton(box, sign, words, step) {
+function stepButton(box, sign, step) {
   const button = document.createElement('button');
   button.type = 'button';
   button.id = `${box.id}${sign === '+' ? 'Up' : 'Down'}`;
   button.className = 'stepper';
   button.tabIndex = -1;
   button.textContent = sign === '+' ? '+' : '\u2212';
-  button.setAttribute('aria-label', words);
   button.disabled = box.disabled;
   let timer = null;
   let byPointer = false;
@@ -54,8 +55,15 @@ function stepButton(box, sign, words, step) {
 
 // The - and + of `box`, whose caption is `caption`; `step(direction)` steps it by -1 or +1.
 export function addSteppers(box, caption, step) {
-  const down = stepButton(box, '-', `Decrease ${caption}`, () => step(-1));
-  const up = stepButton(box, '+', `Increase ${caption}`, () => step(1));
+  const down = stepButton(box, '-', () => step(-1));
+  const up = stepButton(box, '+', () => step(1));
+  nameSteppers([down, up], caption);
   box.after(down, up);
   return [down, up];
+}
+
+// The names screen readers give the - and + of a box captioned `caption`.
+export function nameSteppers([down, up], caption) {
+  down.setAttribute('aria-label', say('kDecrease', caption));
+  up.setAttribute('aria-label', say('kIncrease', caption));
 }

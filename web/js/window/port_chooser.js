@@ -3,6 +3,7 @@
 // adapter.
 import { choosePort, grantedPorts } from '../ports.js';
 import { describeAdapter } from '../serial.js';
+import { say } from '../words.js';
 
 export class PortChooser {
   // `button`: the port button (pCPort); `line`: where the chosen adapter is named in full.
@@ -10,6 +11,16 @@ export class PortChooser {
     this.button = button;
     this.line = line;
     this.port = null;
+    this.sayAgain();
+  }
+
+  // The button and the line in the language in use.
+  sayAgain() {
+    if (this.port) {
+      this.choose(this.port);
+    } else {
+      this.button.textContent = say('kPortChoose');
+    }
   }
 
   // The adapter this page was granted before, if any, is chosen.

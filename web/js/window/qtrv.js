@@ -23,6 +23,7 @@ import { SettingsFiles } from './settings_files.js';
 import { SettingsForm } from './settings_form.js';
 import { TuneRecorder } from './tune_recorder.js';
 import { UnsentMarks } from './unsent_marks.js';
+import { say } from '../words.js';
 
 export class QTRV {
   // `serial`: whether the browser can reach serial ports; without, Connect stays disabled.
@@ -50,7 +51,7 @@ export class QTRV {
     this.ports = new PortChooser(this.pCPort, byId('adapter'));
     this.link = new ControllerLink(core, {
       report: (settings) => this.handleInput(settings),
-      unreadable: () => tStatus.say("Could not read QTRV's answer; nothing was changed."),
+      unreadable: () => tStatus.say(say('kUnreadable')),
       lost: () => this.linkLost(),
     });
     this.recorder = new TuneRecorder(core, tStatus, this.aUndoSave);
@@ -105,6 +106,7 @@ export class QTRV {
   async formLoad() {
     this.tStatus.say('');
     this.Shape1.show('red');
+    this.bOpen.textContent = say('kConnect');
     this.form.parameters.calibrate_g = false;
     if (!this.serial) {
       return;
@@ -124,7 +126,7 @@ export class QTRV {
   async bOpenClick() {
     if (this.link.isOpen()) {
       // The link may be lost while the user answers; then there is nothing left to close.
-      if ((await this.settleUnsentChanges('disconnecting')) && this.link.isOpen()) {
+      if ((await this.settleUnsentChanges('kSaveBeforeDisconnecting')) && this.link.isOpen()) {
         await this.disconnectLink();
       }
     } else {
@@ -134,7 +136,7 @@ export class QTRV {
 
   async connectLink() {
     if (!this.ports.adapter() && !(await this.ports.pick())) {
-      this.tStatus.say('No adapter was chosen: press Connect or Com Port and pick one.');
+      this.tStatus.say(say('kNoAdapterChosen'));
       return;
     }
     const adapter = this.ports.adapter();
@@ -143,15 +145,15 @@ export class QTRV {
     this.bOpen.disabled = false;
     if (!opened.ok) {
       // Nothing else changes: the link stays down and the user can pick another adapter.
-      this.tStatus.say(`Cannot open port ${adapter.long}: ${opened.reason}.`);
+      this.tStatus.say(say('kCannotOpen', adapter.long, opened.reason));
       return;
     }
     this.device = adapter.device;
     this.Shape1.show('yellow');
-    this.bOpen.textContent = 'Disconnect';
+    this.bOpen.textContent = say('kDisconnect');
     this.ports.setEnabled(false);
     this.setEditingEnabled(false);
-    this.tStatus.say('Waiting for QTRV to respond... check your com port!');
+    this.tStatus.say(say('kWaitingForReport'));
     this.screen.keep();
     await this.link.requestReport();
   }
@@ -159,20 +161,20 @@ export class QTRV {
   async disconnectLink() {
     const closed = this.link.close();
     this.showLinkDown();
-    this.tStatus.say('Disconnected.');
+    this.tStatus.say(say('kDisconnected'));
     await closed;
   }
 
   linkLost() {
     this.showLinkDown();
-    this.tStatus.say('Link to QTRV lost. Check the cable and power, then Connect.');
+    this.tStatus.say(say('kLinkLost'));
   }
 
   showLinkDown() {
     this.screen.release();
     this.recorder.linkDown();
     this.Shape1.show('red');
-    this.bOpen.textContent = 'Connect';
+    this.bOpen.textContent = say('kConnect');
     this.ports.setEnabled(true);
     this.setEditingEnabled(false);
   }
@@ -190,12 +192,12 @@ export class QTRV {
     this.form.showReport(settings);
     this.Shape1.show('green');
     this.setEditingEnabled(true);
-    this.tStatus.say('Parmeters Received from Controller.');
+    this.tStatus.say(say('kReportReceived'));
     this.recorder.recordTakenIn(this.device, this.form.parameters);
   }
 
   async bExitClick() {
-    if (!(await this.settleUnsentChanges('closing'))) {
+    if (!(await this.settleUnsentChanges('kSaveBeforeClosing'))) {
       return;
     }
     if (this.link.isOpen()) {
@@ -214,13 +216,13 @@ export class QTRV {
     return this.link.isOpen() && !this.form.bSave.disabled && this.hasUnsentChanges();
   }
 
-  // Asks whether to save unsent changes before `ending`; true when the way out may go on.
-  async settleUnsentChanges(ending) {
+  // Asks whether to save unsent changes (the question named `question`, before disconnecting or
+  // closing); true when the way out may go on.
+  async settleUnsentChanges(question) {
     if (!this.wouldAsk()) {
       return true;
     }
-    const answer = await this.unsent.ask(`Save the changed settings to QTRV before ${ending}?`,
-      this.describeUnsent());
+    const answer = await this.unsent.ask(say(question), this.describeUnsent());
     if (answer === 'save') {
       // Exactly what the Save button does; a refused box or a failed write stops the way out.
       this.saveWritten = false;
@@ -232,6 +234,16 @@ export class QTRV {
 
   describeUnsent() {
     return this.unsent.describe(this.form.saveFields(), this.form.boxTexts());
+  }
+
+  // Another language chosen: what the controls show now is said again in it. The status line
+  // keeps its message until the next.
+  sayAgain() {
+    this.bOpen.textContent = say(this.link.isOpen() ? 'kDisconnect' : 'kConnect');
+    this.Shape1.show(this.Shape1.colour);
+    this.form.sayAgain();
+    this.ports.sayAgain();
+    this.unsent.show(this.form.saveFields());
   }
 }
 

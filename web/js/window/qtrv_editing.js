@@ -1,5 +1,6 @@
 // The window's editing, saving and context-menu reactions (the methods of QTRV, qtrv.js).
 import { kEbrake, kPercentages, kTps } from '../settings_places.js';
+import { say } from '../words.js';
 
 const kAllNine = new Array(9).fill(true);
 
@@ -17,27 +18,27 @@ export const editingReactions = {
 
   bTPSClick() {
     this.form.flip(kTps);
-    this.edited('TPS Changed, save required.');
+    this.edited(say('kTpsChanged'));
   },
 
   bEbrkClick() {
     this.form.flip(kEbrake);
-    this.edited('Ebrake Changed, save required.');
+    this.edited(say('kEbrakeChanged'));
   },
 
   bCalGClick() {
     this.form.calibrate();
-    this.edited('G-Sensor changed, save required.');
+    this.edited(say('kGSensorChanged'));
   },
 
   bDefClick() {
     this.form.loadDefaults();
-    this.edited('Default loaded, save required.');
+    this.edited(say('kDefaultLoaded'));
   },
 
   // Save as the button does it; true when the command went out.
   async bSaveClick() {
-    const texts = this.form.limitedBoxTexts('Save not sent: %1 is not a number.');
+    const texts = this.form.limitedBoxTexts('kSaveNotANumber');
     if (!texts) {
       return false;
     }
@@ -45,7 +46,7 @@ export const editingReactions = {
     // What the save replaces is committed to the disk before its bytes leave.
     await this.recorder.settled();
     if (save === null || !(await this.link.sendSave(save.command))) {
-      this.tStatus.say('Save did not go out: the port did not take it.');
+      this.tStatus.say(say('kSaveNotSent'));
       return false;
     }
     // A change to check before riding, compared with what the controller held, is said with it.
@@ -56,7 +57,7 @@ export const editingReactions = {
     this.saveWritten = true;
     // Said once its own entry is committed.
     const said = await this.recorder.recordSaved(this.device, save.settings);
-    this.tStatus.say(['Save was successful!', check, said].filter((words) => words).join(' '));
+    this.tStatus.say([say('kSaveSent'), check, said].filter((words) => words).join(' '));
     return true;
   },
 
@@ -70,13 +71,13 @@ export const editingReactions = {
     const read = await this.files.read(file);
     if (read) {
       this.loadIntoWindow(read.settings, read.given);
-      this.tStatus.say(`Settings loaded from ${file.name}, save required.`);
+      this.tStatus.say(say('kFileLoaded', file.name));
     }
     return read !== null;
   },
 
   saveSettingsFile(name = 'tune.json') {
-    const texts = this.form.limitedBoxTexts('Settings not written: %1 is not a number.');
+    const texts = this.form.limitedBoxTexts('kFileNotANumber');
     return texts !== null && this.files.write(name, texts, this.form.parameters);
   },
 
@@ -87,9 +88,7 @@ export const editingReactions = {
     }
     this.loadIntoWindow(before, kAllNine);
     const changes = this.describeUnsent().replaceAll('\n', '; ');
-    this.tStatus.say(changes === ''
-      ? 'Undo: QTRV already holds the settings from before the last save.'
-      : `Undo: Save will send back ${changes}.`);
+    this.tStatus.say(changes === '' ? say('kUndoNothing') : say('kUndoSendsBack', changes));
     return true;
   },
 
@@ -102,8 +101,8 @@ export const editingReactions = {
       }
       const [caption, value] = this.form.inWords(i, settings);
       const shown = i >= kPercentages ? this.form.inWords(i, this.form.parameters)[1]
-        : now[i] !== null ? String(Number(now[i])) : 'not a number';
-      parts.push(`${caption} ${value} (window ${shown})`);
+        : now[i] !== null ? String(Number(now[i])) : say('kNotANumber');
+      parts.push(say('kDiffersFromWindow', caption, value, shown));
     });
     return parts.join('; ');
   },
@@ -118,7 +117,7 @@ export const editingReactions = {
     });
     if (chosen !== null && !this.form.bDef.disabled) {
       this.loadIntoWindow(chosen, kAllNine);
-      this.tStatus.say('Settings loaded from the history, save required.');
+      this.tStatus.say(say('kHistoryLoaded'));
     }
   },
 };

@@ -1,6 +1,7 @@
 // Settings files: read into the window (the C++ reader's rules: keys, ranges, duplicate keys,
 // partial files) and written from it as a download.
 import { download } from '../widgets/dom.js';
+import { say } from '../words.js';
 
 export class SettingsFiles {
   constructor(core, status) {
@@ -22,7 +23,7 @@ export class SettingsFiles {
   readText(name, text) {
     const read = this.core.parseSettings(text);
     if (read.error !== undefined) {
-      this.status.say(`Settings not loaded from ${name}: ${read.error}.`);
+      this.status.say(say('kFileNotLoaded', name, read.error));
       return null;
     }
     return read;
@@ -34,11 +35,11 @@ export class SettingsFiles {
     const save = this.core.makeSave(this.core.saveFields(texts, parameters));
     const settings = save !== null ? save.settings : null;
     if (settings === null) {
-      this.status.say('Settings not written: the boxes do not make a save.');
+      this.status.say(say('kFileNotASave'));
       return false;
     }
     download(name, this.core.settingsFileText(settings), 'application/json');
-    this.status.say(`Settings written to ${name}.`);
+    this.status.say(say('kFileWritten', name));
     return true;
   }
 }

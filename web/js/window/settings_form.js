@@ -1,18 +1,19 @@
 // The six boxes, the three switches and Default: what they show, and what Save reads from them.
 // Every rule (captions, box texts, limits, the save's fields) is the C++ code's.
-import { kPercentages, kTps } from '../settings_places.js';
+import { kCalibrateG, kPercentages, kTps } from '../settings_places.js';
 import { byId } from '../widgets/dom.js';
-import { addSteppers } from '../widgets/stepper.js';
+import { addSteppers, nameSteppers } from '../widgets/stepper.js';
+import { say } from '../words.js';
 
-// The six boxes in the order Save reads them and the save command carries them, with the status
-// line's words for an edit of each.
+// The six boxes in the order Save reads them and the save command carries them, with the name
+// of the status line's words for an edit of each.
 const kBoxes = [
-  ['tAccel', 'lAccel', 'Accel Changed, save required.'],
-  ['tDecel', 'lDecel', 'Decel Changed, save required.'],
-  ['tTurn', 'lTurn', 'Turning Changed, save required.'],
-  ['tMax', 'lMax', 'Maximum Changed, save required.'],
-  ['tMin', 'lMin', 'Minimum Changed, save required.'],
-  ['tLFB', 'Label2', 'LFB Threshold Changed, save required.'],
+  ['tAccel', 'lAccel', 'kAccelChanged'],
+  ['tDecel', 'lDecel', 'kDecelChanged'],
+  ['tTurn', 'lTurn', 'kTurningChanged'],
+  ['tMax', 'lMax', 'kMaximumChanged'],
+  ['tMin', 'lMin', 'kMinimumChanged'],
+  ['tLFB', 'Label2', 'kLfbChanged'],
 ];
 
 export class SettingsForm {
@@ -23,8 +24,6 @@ export class SettingsForm {
     this.boxes = kBoxes.map(([box, caption, changed]) => ({
       box: byId(box), caption: byId(caption), changed,
     }));
-    // The captions the window shows, from the nine settings' table.
-    this.boxes.forEach((p, i) => { p.caption.textContent = core.settingCaption(i); });
     for (const id of ['bCalG', 'bTPS', 'bEbrk', 'bDef', 'bSave']) {
       this[id] = byId(id);
     }
@@ -35,7 +34,19 @@ export class SettingsForm {
     this.boxes.forEach((p, i) => p.box.addEventListener('input', () => boxChanged(i)));
     // The - and + shown beside each box on a phone.
     this.steppers = this.boxes.flatMap((p, i) =>
-      addSteppers(p.box, p.caption.textContent, (direction) => this.step(i, direction)));
+      addSteppers(p.box, '', (direction) => this.step(i, direction)));
+    this.sayAgain();
+  }
+
+  // The captions the window shows, from the nine settings' table, and what the - and + and the
+  // switches say, in the language in use.
+  sayAgain() {
+    this.boxes.forEach((p, i) => {
+      p.caption.textContent = this.core.settingCaption(i);
+      nameSteppers(this.steppers.slice(2 * i, 2 * i + 2), p.caption.textContent);
+    });
+    this.bCalG.textContent = this.core.settingCaption(kCalibrateG);
+    this.showSwitchCaptions();
   }
 
   // The controls a change marks as unsent, in the order of the nine settings.
@@ -73,7 +84,7 @@ export class SettingsForm {
 
   // The words the status line gives an edit of box i.
   changedWords(i) {
-    return this.boxes[i].changed;
+    return say(this.boxes[i].changed);
   }
 
   showSwitchCaptions() {
@@ -139,7 +150,8 @@ export class SettingsForm {
   }
 
   // The six box texts as Save reads them, limits written back; on a box that holds no number,
-  // `refusal` (with %1 for the box's caption) goes to the status line and the result is null.
+  // the text named `refusal` (%1 the box's caption) goes to the status line and the result is
+  // null.
   limitedBoxTexts(refusal) {
     const texts = [];
     for (let i = 0; i < this.boxes.length; ++i) {
@@ -147,7 +159,7 @@ export class SettingsForm {
       const limited = this.core.limitBoxText(p.box.value, i);
       if (!limited.usable) {
         // Boxes before this one keep the limits already written into them.
-        this.status.say(refusal.replace('%1', p.caption.textContent));
+        this.status.say(say(refusal, p.caption.textContent));
         p.box.focus();
         return null;
       }

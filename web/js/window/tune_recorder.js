@@ -3,6 +3,7 @@
 import { TuneHistory } from '../history.js';
 import { closeOnBack } from '../widgets/back_closes.js';
 import { byId, download } from '../widgets/dom.js';
+import { say, sayCount } from '../words.js';
 
 // An error's words as the status line ends them.
 function errorWords(error) {
@@ -68,7 +69,7 @@ export class TuneRecorder {
     try {
       contents = await this.history.contents();
     } catch (error) {
-      this.status.say(`The history cannot be read: ${errorWords(error)}.`);
+      this.status.say(say('kHistoryUnreadable', errorWords(error)));
       return null;
     }
     const list = byId('historyList');
@@ -76,7 +77,7 @@ export class TuneRecorder {
     const load = byId('historyLoad');
     all.checked = form.device === '';
     byId('historyNote').textContent = contents.skipped > 0
-      ? `${contents.skipped} damaged or foreign line(s) in the history were skipped.` : '';
+      ? say('kHistorySkipped', contents.skipped) : '';
     const canLoad = () => list.selectedIndex >= 0 && form.canLoad();
     const fill = () => {
       list.replaceChildren(...this.options(contents.entries, all.checked ? null : form.device,
@@ -107,7 +108,7 @@ export class TuneRecorder {
         ? this.core.ridingCheckSentence(entry.before, entry.settings) : '';
       const what = check === '' ? entry.kind : `${entry.kind}; ${check}`;
       option.textContent = [entry.time.replace('T', ' ').replace('Z', ''), what,
-        ...(device === null ? [entry.device] : []), differs || 'same as the window'].join('  ');
+        ...(device === null ? [entry.device] : []), differs || say('kSameAsWindow')].join('  ');
       option.title = differs;
       options.push(option);
     }
@@ -140,20 +141,21 @@ export class TuneRecorder {
 
   async exportHistory() {
     try {
-      download('history.jsonl', await this.history.exportText(), 'application/jsonl');
-      this.status.say('Tune history written to history.jsonl.');
+      const name = 'history.jsonl';
+      download(name, await this.history.exportText(), 'application/jsonl');
+      this.status.say(say('kHistoryWritten', name));
     } catch (error) {
-      this.status.say(`The history cannot be read: ${errorWords(error)}.`);
+      this.status.say(say('kHistoryUnreadable', errorWords(error)));
     }
   }
 
   async importHistory(file) {
     try {
       const { added, skipped } = await this.history.importText(await file.text());
-      this.status.say(`Tune history taken from ${file.name}: ${added} entries` +
-        (skipped > 0 ? `, ${skipped} damaged or foreign line(s) skipped.` : '.'));
+      this.status.say(skipped > 0 ? sayCount('kHistoryTakenSkipped', added, file.name, skipped)
+        : sayCount('kHistoryTaken', added, file.name));
     } catch (error) {
-      this.status.say(`History not kept: ${errorWords(error)}.`);
+      this.status.say(say('kHistoryNotKept', errorWords(error)));
     }
   }
 }

@@ -4,6 +4,7 @@
 import { kEbrake, kTps } from '../settings_places.js';
 import { closeOnBack } from '../widgets/back_closes.js';
 import { byId } from '../widgets/dom.js';
+import { say } from '../words.js';
 
 export class UnsentMarks {
   // `controls`: the nine settings' controls in their order; `question`: the question's dialog.
@@ -57,12 +58,12 @@ export class UnsentMarks {
     const was = unsent ? this.core.switchWord(index, on(heldField)) : '';
     button.classList.toggle('check', check);
     if (unsent) {
-      button.setAttribute('aria-label', `${this.core.settingCaption(index)} ${
-        this.core.switchWord(index, on(nowField))}, changed from ${was}, not saved`);
+      button.setAttribute('aria-label', say('kSwitchUnsent', this.core.settingCaption(index),
+        this.core.switchWord(index, on(nowField)), was));
     } else {
       button.removeAttribute('aria-label');
     }
-    button.title = check ? `Changed from ${was}, not saved: check it before riding.` : '';
+    button.title = check ? say('kChangedCheckBeforeRiding', was) : '';
   }
 
   showSwitchMarks(now) {
@@ -100,11 +101,13 @@ export class UnsentMarks {
         event.preventDefault();
         finish('cancel');
       };
+      // Alt and a button's access key (the underlined letter) answer with that button.
       dialog.onkeydown = (event) => {
         const key = event.key.toLowerCase();
-        if (event.altKey && (key === 's' || key === 'd')) {
+        const button = buttons.find((b) => b.accessKey !== '' && b.accessKey === key);
+        if (event.altKey && button) {
           event.preventDefault();
-          finish(key === 's' ? 'save' : 'discard');
+          finish(button.value);
         }
       };
       dialog.showModal();

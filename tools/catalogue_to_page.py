@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""Converts the catalogues (translations/qtrv_<lang>.ts, Qt Linguist's XML) into the page's:
+one JSON file a language, {context: {source: translation or [plural forms]}}, holding only the
+finished translations (none marked unfinished, vanished or obsolete, none with an empty form).
+The page loads the one of the language in use.
+
+Usage: catalogue_to_page.py OUT_FOLDER TS_FILE...   (writes OUT_FOLDER/<lang>.json for each, and
+OUT_FOLDER/languages.json: the languages, in the order given)
+"""
+import json
+import sys
+import xml.etree.ElementTree as ElementTree
+from pathlib import Path
+
+UNDONE = {'unfinished', 'vanished', 'obsolete'}
+
+
+def language_of(path: Path, root):
+    """The catalogue's language: its TS element's, else its file name's (qtrv_pt_BR.ts)."""
+    return root.get('language') or path.stem.split('_', 1)[1]
+
+
+def finished(message):
+    """The message's translation: a string, a list of forms, or None when it is not finished."""
+    translation = message.find('translation')
+    if translation is None or translation.get('type') in UNDONE:
+        return None
+    if message.get('numerus') == 'yes':
+        forms = [form.text or '' for form in translation.findall('numerusform')]
+        return forms if forms and all(forms) else None
+    return translation.text or None
+
+
+def convert(path: Path):
+    """(language, {context: {source: translation}}) of one .ts file."""
+    root = ElementTree.parse(path).getroot()
+    catalogue = {}
+    for context in root.iter('context'):
+        name = context.findtext('name') or ''
+        for message in context.iter('message'):
+            source = message.findtext('source')
+            said = finished(message)
+            if source and said is not None:
+                catalogue.setdefault(name, {})[source] = said
+    return language_of(path, root), catalogue
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    out = Path(sys.argv[1])
+    out.mkdir(parents=True, exist_ok=True)
+    languages = []
+    for name in sys.argv[2:]:
+        language, catalogue = convert(Path(name))
+        text = json.dumps(catalogue, ensure_ascii=False, sort_keys=True, separators=(',', ':'))
+        (out / f'{language}.json').write_text(text + '\n', encoding='utf-8')
+        languages.append(language)
+    (out / 'languages.json').write_text(json.dumps(languages) + '\n', encoding='utf-8')
+
+
+if __name__ == '__main__':
+    main()
