@@ -139,10 +139,17 @@ web_page() {
         "$root/fuzz/seeds/history" >"$out/web-seeds.json" || return 1
     NODE_PATH=/usr/share/nodejs node "$root/web/tests/cases_wasm.mjs" "$out/web-seeds.json" \
         "$out/web-wasm" || return 1
+    # The page's texts by name, and a test catalogue converted for it.
+    /usr/bin/python3 "$root/web/tests/test_catalogue_to_page.py" || return 1
+    python3 "$root/tools/catalogue_to_page.py" "$out/web-test-de" "$root/web/tests/qtrv_de.ts" &&
+        NODE_PATH=/usr/share/nodejs node "$root/web/tests/texts_wasm.mjs" "$root/web" \
+            "$out/web-wasm" "$out/web-test-de/de.json" || return 1
     mkdir -p "$out/web-test"
     QTRV_WEB="$out/web" QTRV_SIM="$out/release/sim/qtrv-sim" \
         QTRV_SCREENSHOT="$out/release/app/qtrv-screenshot" QTRV_OUT="$out/web-test" \
         /usr/bin/python3 "$root/web/tests/test_page.py" || return 1
+    QTRV_WEB="$out/web" QTRV_SIM="$out/release/sim/qtrv-sim" QTRV_OUT="$out/web-test" \
+        /usr/bin/python3 "$root/web/tests/test_language.py" || return 1
     QTRV_WEB="$out/web" QTRV_SIM="$out/release/sim/qtrv-sim" QTRV_OUT="$out/web-test" \
         /usr/bin/python3 "$root/web/tests/test_usb.py" || return 1
     web_page_firefox

@@ -63,6 +63,19 @@ val textNames() {
     return names;
 }
 
+// The text named `name` as written: {context, source, counted}, or null.
+val textOf(const std::string& name) {
+    const words::Text* text = FindText(name);
+    if (!text) {
+        return val::null();
+    }
+    val object = val::object();
+    object.set("context", std::string(text->context));
+    object.set("source", std::string(text->source));
+    object.set("counted", text->counted);
+    return object;
+}
+
 // Makes the catalogue `json` ({context: {source: translation or [forms]}}) of `language` the
 // one in use; an empty `json` says English. False when it does not read.
 bool useCatalogue(const std::string& language, const std::string& json) {
@@ -97,5 +110,6 @@ bool useCatalogue(const std::string& language, const std::string& json) {
 EMSCRIPTEN_BINDINGS(qtrv_words) {
     emscripten::function("sayText", &sayText);
     emscripten::function("textNames", &textNames);
+    emscripten::function("textOf", &textOf);
     emscripten::function("useCatalogue", &useCatalogue);
 }

@@ -86,11 +86,12 @@ class Simulator:
 class PageCase(unittest.TestCase):
     """The page in a fresh profile for each case, its serial port the stand-in (fake_serial.js)."""
     device = None  # a desktop window; a phone's class gives its metrics
+    web = None  # the built page served; WEB unless a class gives another folder
 
     @classmethod
     def setUpClass(cls):
         cls.profile = tempfile.mkdtemp(prefix='qtrv-chromium-')
-        cls.server, cls.line = bridge.serve(WEB)
+        cls.server, cls.line = bridge.serve(cls.web or WEB)
         cls.base = f'http://127.0.0.1:{cls.server.server_address[1]}'
         cls.driver = start_chromium(cls.profile, cls.device)
         stand_in = (HERE / 'fake_serial.js').read_text().replace('@BRIDGE@', cls.base)
