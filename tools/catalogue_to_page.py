@@ -16,8 +16,11 @@ UNDONE = {'unfinished', 'vanished', 'obsolete'}
 
 
 def language_of(path: Path, root):
-    """The catalogue's language: its TS element's, else its file name's (qtrv_pt_BR.ts)."""
-    return root.get('language') or path.stem.split('_', 1)[1]
+    """The catalogue's language as the programs name it, by its file (qtrv_pt_BR.ts: pt_BR; the
+    TS element may say de_DE for de), else the TS element's."""
+    if '_' in path.stem:
+        return path.stem.split('_', 1)[1]
+    return root.get('language') or path.stem
 
 
 def finished(message):
