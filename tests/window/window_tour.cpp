@@ -1,0 +1,181 @@
+#include "window_tour.h"
+
+#include "history_dialog.h"
+#include "indicator_shape.h"
+#include "messages.h"
+#include "settings_file.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// How long the far end waits for the window; only a failing test waits this out.
+constexpr int kPatience = 10000;
+
+// The shared messages without a place, which the status line shows whole.
+const words::Text kWhole[] = {
+    texts::kWaitingForReport, texts::kReportReceived, texts::kDisconnected, texts::kLinkLost,
+    texts::kUnreadable,       texts::kDefaultLoaded,  texts::kSaveSent,     texts::kSaveNotSent,
+    texts::kUndoNothing,      texts::kFileNotASave,   texts::kHistoryLoaded};
+
+class Look {
+  public:
+    Look(QString shots, QString language, const std::function<void(const Misfit&)>& report)
+        : m_shots(std::move(shots)), m_language(std::move(language)), m_report(report) {
+        if (!m_shots.isEmpty()) {
+            QDir().mkpath(m_shots);
+        }
+    }
+
+    // The texts of `root`, and its picture when it is named.
+    void at(QWidget* root, const QString& picture) {
+        for (const Misfit& misfit : MisfitsIn(root)) {
+            m_report(misfit);
+        }
+        if (!m_shots.isEmpty() && !picture.isEmpty()) {
+            const QString path = m_shots + picture + '-' + m_language + ".png";
+            QVERIFY2(root->grab().save(path), qPrintable(path));
+        }
+    }
+
+    void status(const QTRV& window) {
+        if (const auto misfit = StatusMisfit(window.tStatus)) {
+            m_report(*misfit);
+        }
+    }
+
+    // Runs `open`, which opens a modal dialog or a popup menu; it is looked at, then `close`d.
+    void through(const QString& picture, const std::function<void()>& open,
+                 const std::function<void(QWidget*)>& close) {
+        QWidget* seen = nullptr;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* shown = QApplication::activePopupWidget();
+            if (!shown) {
+                shown = QApplication::activeModalWidget();
+            }
+            if (!shown || shown == seen) {
+                return;
+            }
+            seen = shown;
+            if (auto* menu = qobject_cast<QMenu*>(shown)) {
+                if (const auto misfit =
+                        MenuMisfit(menu, menu->screen()->availableGeometry().width())) {
+                    m_report(*misfit);
+                }
+            }
+            at(shown, picture);
+            close(shown);
+        });
+        poll.start(5);
+        open();
+        QVERIFY2(seen, qPrintable(picture));
+    }
+
+  private:
+    QString m_shots;
+    QString m_language;
+    const std::function<void(const Misfit&)>& m_report;
+};
+
+} // namespace
+
+void NameControls(QTRV& window) {
+    const std::pair<QWidget*, const char*> controls[] = {
+        {window.tLogo, "tLogo"},   {window.tTitle, "tTitle"}, {window.tCPort, "tCPort"},
+        {window.pCPort, "pCPort"}, {window.bOpen, "bOpen"},   {window.lAccel, "lAccel"},
+        {window.tAccel, "tAccel"}, {window.lMin, "lMin"},     {window.tMin, "tMin"},
+        {window.lDecel, "lDecel"}, {window.tDecel, "tDecel"}, {window.lMax, "lMax"},
+        {window.tMax, "tMax"},     {window.lTurn, "lTurn"},   {window.tTurn, "tTurn"},
+        {window.Label2, "Label2"}, {window.tLFB, "tLFB"},     {window.bCalG, "bCalG"},
+        {window.bTPS, "bTPS"},     {window.bEbrk, "bEbrk"},   {window.bDef, "bDef"},
+        {window.bSave, "bSave"},   {window.bExit, "bExit"},   {window.tStatus, "tStatus"},
+        {window.Label1, "Label1"}};
+    for (const auto& [control, name] : controls) {
+        control->setObjectName(QString::fromLatin1(name));
+    }
+}
+
+void TourTheWindow(const QString& shots, const QString& language,
+                   const std::function<void(const Misfit&)>& report) {
+    WindowDriver d;
+    QTRV& w = d.window();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    NameControls(w);
+    Look look(shots, language, report);
+    look.at(&w, "window");
+    look.through(
+        "menu",
+        [&] {
+            QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(3, 3),
+                                         w.mapToGlobal(QPoint(3, 3)));
+            QApplication::sendEvent(&w, &rightClick);
+        },
+        [](QWidget* menu) { menu->close(); });
+
+    QCOMPARE(d.connectLink(), QByteArray("R\r"));
+    look.status(w);
+    look.at(&w, "waiting");
+    QVERIFY(d.controller().write(WindowDriver::typicalReport()));
+    QVERIFY(QTest::qWaitFor([&] { return w.Shape1->fillColor() == QTRV::kGreen; }, kPatience));
+    look.status(w);
+    look.at(&w, "connected");
+    for (QLineEdit* box : {w.tAccel, w.tDecel, w.tTurn, w.tMax, w.tMin, w.tLFB}) {
+        d.type(box, "50");
+        look.status(w);
+    }
+    // Each switch shows its other caption; Default, the last, shows whatever it loads.
+    for (QPushButton* button : {w.bTPS, w.bEbrk, w.bCalG, w.bDef}) {
+        d.click(button);
+        look.status(w);
+        look.at(&w, QString());
+    }
+    look.at(&w, "changed");
+    w.tStatus->setText(QString()); // a save is said once the history holds it
+    d.click(w.bSave);
+    QVERIFY(QTest::qWaitFor([&] { return !w.tStatus->message().isEmpty(); }, kPatience));
+    look.status(w);
+    QCOMPARE(d.controller().read(kPatience, 57).size(), 57);
+
+    look.through(
+        "history", [&] { w.aHistory->trigger(); },
+        [](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
+    d.type(w.tAccel, "120");
+    look.through(
+        "unsent", [&] { d.click(w.bOpen); },
+        [](QWidget* box) {
+            qobject_cast<QMessageBox*>(box)->button(QMessageBox::Discard)->click();
+        });
+    QVERIFY(!w.MSComm1->isOpen());
+    look.status(w);
+
+    for (const words::Text& text : kWhole) {
+        w.tStatus->setText(QString::fromStdString(words::Say(text)));
+        look.status(w);
+    }
+    for (int box = 0; box < 6; ++box) {
+        const std::string caption = tunes::SettingCaption(box).toStdString();
+        for (const words::Text& text : {texts::kSaveNotANumber, texts::kFileNotANumber}) {
+            w.tStatus->setText(QString::fromStdString(words::Say(text, {caption})));
+            look.status(w);
+        }
+    }
+
+    QVERIFY(d.connectWithReport(WindowDriver::typicalReport()));
+    d.controller().pullCable();
+    QVERIFY(QTest::qWaitFor([&] { return !w.MSComm1->isOpen(); }, kPatience));
+    look.status(w);
+    look.at(&w, "lost");
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "text_fit.h"
+#include "window_driver.h"
+
+#include <functional>
+
+// Names the window's controls as the window calls them (bOpen, tStatus, ...), so that a misfit
+// says which control it is.
+void NameControls(QTRV& window);
+
+// Makes the window in the language in use and takes it through what a user sees of it: the
+// captions before Connect, while waiting and once connected, both ways of each switch, the
+// status messages of typing, the buttons, Save, Disconnect and a lost link (each to show whole),
+// the messages every program shares, the context menu, the unsent-changes question and the tune
+// history dialog. Each text that does not fit goes to `report`. With `shots` (a folder and its
+// slash) each of these is written there as <what>-<language>.png.
+void TourTheWindow(const QString& shots, const QString& language,
+                   const std::function<void(const Misfit&)>& report);
