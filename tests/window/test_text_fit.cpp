@@ -4,6 +4,7 @@
 // ways, every status message that shows whole, the context menu, the unsent-changes question
 // and the tune history). With QTRV_FIT_SHOTS=<folder> each is also written there as a PNG file.
 #include "language.h"
+#include "say.h"
 #include "status_line.h"
 #include "text_fit.h"
 #include "window_tour.h"
@@ -17,8 +18,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 class TestTextFit : public QObject {
     Q_OBJECT
@@ -28,6 +31,7 @@ class TestTextFit : public QObject {
     void checkFindsMisfits();
     void aLongCaptionInTheWindowIsFound_data();
     void aLongCaptionInTheWindowIsFound();
+    void aStretchedCatalogueIsFound();
     void fits_data();
     void fits();
 
@@ -75,6 +79,19 @@ QWidget* makeControl(QWidget* root, const QString& kind, const QString& text, in
     const int advance = QFontMetrics(control->font()).horizontalAdvance(text);
     control->setGeometry(0, 0, width > 0 ? width : advance + slack, height);
     return control;
+}
+
+// A catalogue that says every text twice over, as one too long everywhere would.
+class Stretcher : public QTranslator {
+  public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return QString::fromUtf8(source) + QLatin1Char(' ') + QString::fromUtf8(source);
+    }
+};
+
+std::string lookUp(const char* context, const char* source, int count) {
+    return QCoreApplication::translate(context, source, nullptr, count).toStdString();
 }
 
 } // namespace
@@ -140,10 +157,10 @@ void TestTextFit::checkFindsMisfits_data() {
         << "Load a settings file from the disk into the window..." << 150 << 0 << 0 << "short";
     QTest::newRow("status message whole") << "status"
                                           << "Disconnected." << 233 << 0 << 33 << "";
-    QTest::newRow("status message cut short")
-        << "status"
-        << "Waiting for QTRV to respond... check your com port, its cable and the controller's power!" << 233 << 0 << 33
-        << "low";
+    QTest::newRow("status message cut short") << "status"
+                                              << "Waiting for QTRV to respond... check your com "
+                                                 "port, its cable and the controller's power!"
+                                              << 233 << 0 << 33 << "low";
 }
 
 void TestTextFit::checkFindsMisfits() {
@@ -153,7 +170,7 @@ void TestTextFit::checkFindsMisfits() {
     QFETCH(int, slack);
     QFETCH(int, height);
     QFETCH(QString, falls);
-    QList<Misfit> found;
+    QList<Fit> found;
     QWidget root;
     root.resize(800, 400);
     QMenu menu;
@@ -161,8 +178,8 @@ void TestTextFit::checkFindsMisfits() {
     if (kind == "menu") {
         menu.addAction(text);
         menu.addAction(QStringLiteral("Undo"));
-        if (const auto misfit = MenuMisfit(&menu, width)) {
-            found.append(*misfit);
+        if (const Fit fit = MenuFit(&menu, width); !fit.fits()) {
+            found.append(fit);
         }
     } else if (kind == "status") {
         line.setFont(windowFont(9.75));
@@ -177,7 +194,7 @@ void TestTextFit::checkFindsMisfits() {
         found = MisfitsIn(&root);
     }
     QStringList said;
-    for (const Misfit& misfit : found) {
+    for (const Fit& misfit : found) {
         said << misfit.said();
     }
     if (falls.isEmpty()) {
@@ -218,10 +235,24 @@ void TestTextFit::aLongCaptionInTheWindowIsFound() {
     } else {
         qobject_cast<QPushButton*>(control)->setText(text);
     }
-    const QList<Misfit> found = MisfitsIn(&w);
+    const QList<Fit> found = MisfitsIn(&w);
     QCOMPARE(found.size(), 1);
     QCOMPARE(found[0].control, name);
     QCOMPARE(found[0].text, text);
+}
+
+void TestTextFit::aStretchedCatalogueIsFound() {
+    // Installed as language::Use installs a catalogue, for tr() and for the shared texts.
+    Stretcher stretcher;
+    QCoreApplication::installTranslator(&stretcher);
+    words::UseLookup(&lookUp);
+    QStringList found;
+    TourTheWindow(QString(), QStringLiteral("stretched"),
+                  [&](const Fit& misfit) { found << misfit.said(); });
+    words::UseLookup(nullptr);
+    QCoreApplication::removeTranslator(&stretcher);
+    QVERIFY2(!found.filter(QRegularExpression("^tStatus \"Waiting for QTRV")).isEmpty(),
+             qPrintable(found.join('\n')));
 }
 
 void TestTextFit::fits_data() {
@@ -238,7 +269,7 @@ void TestTextFit::fits() {
     QStringList said;
     const QString shots = qEnvironmentVariable("QTRV_FIT_SHOTS");
     TourTheWindow(shots.isEmpty() ? QString() : shots + '/', language,
-                  [&](const Misfit& misfit) { said << language + ": " + misfit.said(); });
+                  [&](const Fit& misfit) { said << language + ": " + misfit.said(); });
     said.removeDuplicates();
     for (const QString& one : std::as_const(said)) {
         qWarning("%s", qPrintable(one));

@@ -25,20 +25,18 @@ QString nameOf(const QWidget* control) {
                                            : control->objectName();
 }
 
-// The misfits of one text: what it needs against what it has, across and down.
-void compare(QList<Misfit>& misfits, const QWidget* control, const QString& text, QSize needs,
+// One text: what it needs against what it has, across and down (a height of 0 is not asked).
+void compare(QList<Fit>& fits, const QWidget* control, const QString& text, QSize needs,
              QSize has) {
-    if (needs.width() > has.width()) {
-        misfits.append({nameOf(control), text, needs.width(), has.width(), false});
-    }
-    if (needs.height() > has.height()) {
-        misfits.append({nameOf(control), text, needs.height(), has.height(), true});
+    fits.append({nameOf(control), text, needs.width(), has.width(), false});
+    if (needs.height() > 0) {
+        fits.append({nameOf(control), text, needs.height(), has.height(), true});
     }
 }
 
 // A label draws its text in its contents rectangle less its margin and indent. A plain text is
 // drawn as the font metrics lay it out; a rich or selectable one through a text document.
-void label(QList<Misfit>& misfits, const QLabel* control) {
+void label(QList<Fit>& fits, const QLabel* control) {
     const QString text = control->text();
     if (text.isEmpty()) {
         return;
@@ -88,36 +86,23 @@ void label(QList<Misfit>& misfits, const QLabel* control) {
                     .boundingRect(QRect(0, 0, room.width(), QWIDGETSIZE_MAX), flags, text)
                     .size();
     }
-    compare(misfits, control, text, needs, room.size());
+    compare(fits, control, text, needs, room.size());
 }
 
-QStyleOptionButton buttonOption(const QAbstractButton* control) {
-    QStyleOptionButton option;
-    option.initFrom(control);
-    option.text = control->text();
-    option.icon = control->icon();
-    option.iconSize = control->iconSize();
-    if (const auto* push = qobject_cast<const QPushButton*>(control)) {
-        option.features |=
-            push->autoDefault() ? QStyleOptionButton::AutoDefaultButton : QStyleOptionButton::None;
-        option.features |=
-            push->isDefault() ? QStyleOptionButton::DefaultButton : QStyleOptionButton::None;
-        option.features |= push->isFlat() ? QStyleOptionButton::Flat : QStyleOptionButton::None;
-        option.features |= push->menu() ? QStyleOptionButton::HasMenu : QStyleOptionButton::None;
-    }
-    return option;
-}
-
-// A push button: text (its mnemonic's & unseen), icon and menu arrow within the style's frame
-// and margins; the text's height within the style's contents rectangle. A check box or radio
-// button: its indicator, spacing and text, as the style lays them out.
-void button(QList<Misfit>& misfits, const QAbstractButton* control) {
+// A push button: text (its mnemonic's & unseen) and icon within the style's frame and margins;
+// the text's height within the style's contents rectangle. A check box or radio button: its
+// indicator, spacing and text, as the style lays them out.
+void button(QList<Fit>& fits, const QAbstractButton* control) {
     const QString text = control->text();
     if (text.isEmpty()) {
         return;
     }
     QStyle* style = control->style();
-    const QStyleOptionButton option = buttonOption(control);
+    QStyleOptionButton option;
+    option.initFrom(control);
+    option.text = text;
+    option.icon = control->icon();
+    option.iconSize = control->iconSize();
     const QFontMetrics metrics(control->font());
     QSize contents =
         style->itemTextRect(metrics, QRect(), Qt::TextShowMnemonic, false, text).size();
@@ -125,13 +110,11 @@ void button(QList<Misfit>& misfits, const QAbstractButton* control) {
         contents.rwidth() += control->iconSize().width() + 4;
         contents.setHeight(qMax(contents.height(), control->iconSize().height()));
     }
-    const auto* push = qobject_cast<const QPushButton*>(control);
-    const bool indicated =
-        qobject_cast<const QCheckBox*>(control) || qobject_cast<const QRadioButton*>(control);
-    if (push) {
-        if (push->menu()) {
-            contents.rwidth() += style->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, push);
-        }
+    if (const auto* push = qobject_cast<const QPushButton*>(control)) {
+        using Feature = QStyleOptionButton::ButtonFeature;
+        option.features = (push->autoDefault() ? Feature::AutoDefaultButton : Feature::None) |
+                          (push->isDefault() ? Feature::DefaultButton : Feature::None) |
+                          (push->isFlat() ? Feature::Flat : Feature::None);
         // The margins are asked of a button without text: Fusion makes any button with a text
         // at least 80 px wide, which is a liking, not a need.
         QStyleOptionButton bare = option;
@@ -139,21 +122,22 @@ void button(QList<Misfit>& misfits, const QAbstractButton* control) {
         bare.icon = QIcon();
         const QSize margins = style->sizeFromContents(QStyle::CT_PushButton, &bare, {}, push);
         const QRect inside = style->subElementRect(QStyle::SE_PushButtonContents, &option, push);
-        compare(misfits, control, text, {contents.width() + margins.width(), contents.height()},
+        compare(fits, control, text, {contents.width() + margins.width(), contents.height()},
                 {control->width(), inside.height()});
-    } else if (indicated) {
+    } else if (qobject_cast<const QCheckBox*>(control) ||
+               qobject_cast<const QRadioButton*>(control)) {
         const QStyle::ContentsType type = qobject_cast<const QRadioButton*>(control)
                                               ? QStyle::CT_RadioButton
                                               : QStyle::CT_CheckBox;
         const QSize needs = style->sizeFromContents(type, &option, contents, control);
-        compare(misfits, control, text, {needs.width(), contents.height()}, control->size());
+        compare(fits, control, text, {needs.width(), contents.height()}, control->size());
     } else {
-        compare(misfits, control, text, {control->sizeHint().width(), 0}, control->size());
+        compare(fits, control, text, {control->sizeHint().width(), 0}, control->size());
     }
 }
 
 // A group box's title, and its check box when it has one, in the style's frame.
-void groupBox(QList<Misfit>& misfits, const QGroupBox* control) {
+void groupBox(QList<Fit>& fits, const QGroupBox* control) {
     const QString title = control->title();
     if (title.isEmpty()) {
         return;
@@ -174,12 +158,12 @@ void groupBox(QList<Misfit>& misfits, const QGroupBox* control) {
     }
     const QSize needs =
         style->sizeFromContents(QStyle::CT_GroupBox, &option, {width, metrics.height()}, control);
-    compare(misfits, control, title, {needs.width(), 0}, control->size());
+    compare(fits, control, title, {needs.width(), 0}, control->size());
 }
 
 // A combo box that takes no typing draws its current text in its edit field, a pixel in from
 // either side. (The text box of one that takes typing is checked as a text box.)
-void comboBox(QList<Misfit>& misfits, const QComboBox* control) {
+void comboBox(QList<Fit>& fits, const QComboBox* control) {
     const QString text = control->currentText();
     if (text.isEmpty() || control->isEditable()) {
         return;
@@ -197,12 +181,12 @@ void comboBox(QList<Misfit>& misfits, const QComboBox* control) {
     if (!option.currentIcon.isNull()) {
         width += option.iconSize.width() + 4;
     }
-    compare(misfits, control, text, {width, 0}, field.size());
+    compare(fits, control, text, {width, 0}, field.size());
 }
 
 // A text box's text, or its placeholder, within its contents and text margins, less the 2 px
 // Qt keeps either side. Only the width: a box scrolls its text, it never wraps it.
-void textBox(QList<Misfit>& misfits, const QLineEdit* control) {
+void textBox(QList<Fit>& fits, const QLineEdit* control) {
     const QString text =
         control->text().isEmpty() ? control->placeholderText() : control->displayText();
     if (text.isEmpty()) {
@@ -219,12 +203,12 @@ void textBox(QList<Misfit>& misfits, const QLineEdit* control) {
     const QRect line = control->style()
                            ->subElementRect(QStyle::SE_LineEditContents, &option, control)
                            .marginsRemoved(control->textMargins());
-    compare(misfits, control, text, {QFontMetrics(control->font()).horizontalAdvance(text), 0},
+    compare(fits, control, text, {QFontMetrics(control->font()).horizontalAdvance(text), 0},
             {line.width() - 4, 0});
 }
 
 // A list's column headers, each within its section.
-void header(QList<Misfit>& misfits, const QHeaderView* control) {
+void header(QList<Fit>& fits, const QHeaderView* control) {
     if (control->orientation() != Qt::Horizontal || !control->model()) {
         return;
     }
@@ -232,7 +216,7 @@ void header(QList<Misfit>& misfits, const QHeaderView* control) {
         const QString text =
             control->model()->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
         if (!control->isSectionHidden(section) && !text.isEmpty()) {
-            compare(misfits, control, text, {control->sectionSizeHint(section), 0},
+            compare(fits, control, text, {control->sectionSizeHint(section), 0},
                     {control->sectionSize(section), 0});
         }
     }
@@ -240,7 +224,7 @@ void header(QList<Misfit>& misfits, const QHeaderView* control) {
 
 } // namespace
 
-QString Misfit::said() const {
+QString Fit::said() const {
     return QStringLiteral("%1 \"%2\" needs %3 px%4, has %5 px")
         .arg(control, text)
         .arg(needs)
@@ -248,7 +232,7 @@ QString Misfit::said() const {
         .arg(has);
 }
 
-QList<Misfit> MisfitsIn(const QWidget* root) {
+QList<Fit> TextsIn(const QWidget* root) {
     QList<const QWidget*> controls{root};
     for (const QWidget* child : root->findChildren<QWidget*>()) {
         // Dialogs and menus the window owns are windows of their own, checked on their own.
@@ -256,31 +240,32 @@ QList<Misfit> MisfitsIn(const QWidget* root) {
             controls.append(child);
         }
     }
-    QList<Misfit> misfits;
+    QList<Fit> fits;
     for (const QWidget* control : controls) {
         if (const auto* l = qobject_cast<const QLabel*>(control)) {
-            label(misfits, l);
+            label(fits, l);
         } else if (const auto* b = qobject_cast<const QAbstractButton*>(control)) {
-            button(misfits, b);
+            button(fits, b);
         } else if (const auto* g = qobject_cast<const QGroupBox*>(control)) {
-            groupBox(misfits, g);
+            groupBox(fits, g);
         } else if (const auto* c = qobject_cast<const QComboBox*>(control)) {
-            comboBox(misfits, c);
+            comboBox(fits, c);
         } else if (const auto* e = qobject_cast<const QLineEdit*>(control)) {
-            textBox(misfits, e);
+            textBox(fits, e);
         } else if (const auto* h = qobject_cast<const QHeaderView*>(control)) {
-            header(misfits, h);
+            header(fits, h);
         }
     }
+    return fits;
+}
+
+QList<Fit> MisfitsIn(const QWidget* root) {
+    QList<Fit> misfits = TextsIn(root);
+    misfits.removeIf([](const Fit& fit) { return fit.fits(); });
     return misfits;
 }
 
-std::optional<Misfit> MenuMisfit(const QMenu* menu, int room) {
-    const int needs = menu->sizeHint().width();
-    if (needs <= room) {
-        return std::nullopt;
-    }
-    // Named by its widest text.
+Fit MenuFit(const QMenu* menu, int room) {
     const QFontMetrics metrics(menu->font());
     QString widest;
     for (const QAction* action : menu->actions()) {
@@ -288,10 +273,10 @@ std::optional<Misfit> MenuMisfit(const QMenu* menu, int room) {
             widest = action->text();
         }
     }
-    return Misfit{nameOf(menu), widest, needs, room, false};
+    return {nameOf(menu), widest, menu->sizeHint().width(), room, false};
 }
 
-std::optional<Misfit> StatusMisfit(const StatusLine* line) {
+std::optional<Fit> StatusMisfit(const StatusLine* line) {
     if (line->text() == line->message()) {
         return std::nullopt;
     }
@@ -300,5 +285,5 @@ std::optional<Misfit> StatusMisfit(const StatusLine* line) {
                           .boundingRect(QRect(0, 0, room.width(), QWIDGETSIZE_MAX),
                                         Qt::TextWordWrap, line->message())
                           .height();
-    return Misfit{nameOf(line), line->message(), needs, room.height(), true};
+    return Fit{nameOf(line), line->message(), needs, room.height(), true};
 }

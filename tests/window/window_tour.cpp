@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -32,7 +33,7 @@ const words::Text kWhole[] = {
 
 class Look {
   public:
-    Look(QString shots, QString language, const std::function<void(const Misfit&)>& report)
+    Look(QString shots, QString language, const std::function<void(const Fit&)>& report)
         : m_shots(std::move(shots)), m_language(std::move(language)), m_report(report) {
         if (!m_shots.isEmpty()) {
             QDir().mkpath(m_shots);
@@ -41,8 +42,11 @@ class Look {
 
     // The texts of `root`, and its picture when it is named.
     void at(QWidget* root, const QString& picture) {
-        for (const Misfit& misfit : MisfitsIn(root)) {
-            m_report(misfit);
+        for (const Fit& fit : TextsIn(root)) {
+            m_room << fit.said();
+            if (!fit.fits()) {
+                m_report(fit);
+            }
         }
         if (!m_shots.isEmpty() && !picture.isEmpty()) {
             const QString path = m_shots + picture + '-' + m_language + ".png";
@@ -53,6 +57,9 @@ class Look {
     void status(const QTRV& window) {
         if (const auto misfit = StatusMisfit(window.tStatus)) {
             m_report(*misfit);
+        }
+        for (const Fit& fit : TextsIn(window.tStatus)) {
+            m_room << fit.said();
         }
     }
 
@@ -71,9 +78,10 @@ class Look {
             }
             seen = shown;
             if (auto* menu = qobject_cast<QMenu*>(shown)) {
-                if (const auto misfit =
-                        MenuMisfit(menu, menu->screen()->availableGeometry().width())) {
-                    m_report(*misfit);
+                const Fit fit = MenuFit(menu, menu->screen()->availableGeometry().width());
+                m_room << fit.said();
+                if (!fit.fits()) {
+                    m_report(fit);
                 }
             }
             at(shown, picture);
@@ -84,10 +92,23 @@ class Look {
         QVERIFY2(seen, qPrintable(picture));
     }
 
+    // With the pictures, the room of every text: room-<language>.txt.
+    void writeRoom() {
+        if (m_shots.isEmpty()) {
+            return;
+        }
+        m_room.removeDuplicates();
+        m_room.sort();
+        QFile file(m_shots + "room-" + m_language + ".txt");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));
+        file.write(m_room.join('\n').toUtf8() + '\n');
+    }
+
   private:
+    QStringList m_room;
     QString m_shots;
     QString m_language;
-    const std::function<void(const Misfit&)>& m_report;
+    const std::function<void(const Fit&)>& m_report;
 };
 
 } // namespace
@@ -109,7 +130,7 @@ void NameControls(QTRV& window) {
 }
 
 void TourTheWindow(const QString& shots, const QString& language,
-                   const std::function<void(const Misfit&)>& report) {
+                   const std::function<void(const Fit&)>& report) {
     WindowDriver d;
     QTRV& w = d.window();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -178,4 +199,5 @@ void TourTheWindow(const QString& shots, const QString& language,
     QVERIFY(QTest::qWaitFor([&] { return !w.MSComm1->isOpen(); }, kPatience));
     look.status(w);
     look.at(&w, "lost");
+    look.writeRoom();
 }

@@ -14,6 +14,7 @@ void NameControls(QTRV& window);
 // status messages of typing, the buttons, Save, Disconnect and a lost link (each to show whole),
 // the messages every program shares, the context menu, the unsent-changes question and the tune
 // history dialog. Each text that does not fit goes to `report`. With `shots` (a folder and its
-// slash) each of these is written there as <what>-<language>.png.
+// slash) each of these is written there as <what>-<language>.png, and the room of every text
+// of the window and its dialogs, fitting or not, as room-<language>.txt.
 void TourTheWindow(const QString& shots, const QString& language,
-                   const std::function<void(const Misfit&)>& report);
+                   const std::function<void(const Fit&)>& report);
