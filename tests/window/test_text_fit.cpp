@@ -4,6 +4,7 @@
 // ways, every status message that shows whole, the context menu, the unsent-changes question
 // and the tune history). With QTRV_FIT_SHOTS=<folder> each is also written there as a PNG file.
 #include "language.h"
+#include "messages.h"
 #include "say.h"
 #include "status_line.h"
 #include "text_fit.h"
@@ -18,10 +19,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+
+#include <algorithm>
 
 class TestTextFit : public QObject {
     Q_OBJECT
@@ -246,13 +248,14 @@ void TestTextFit::aStretchedCatalogueIsFound() {
     Stretcher stretcher;
     QCoreApplication::installTranslator(&stretcher);
     words::UseLookup(&lookUp);
-    QStringList found;
-    TourTheWindow(QString(), QStringLiteral("stretched"),
-                  [&](const Fit& misfit) { found << misfit.said(); });
+    QList<Fit> seen;
+    TourTheWindow(QString(), QStringLiteral("stretched"), &seen);
     words::UseLookup(nullptr);
     QCoreApplication::removeTranslator(&stretcher);
-    QVERIFY2(!found.filter(QRegularExpression("^tStatus \"Waiting for QTRV")).isEmpty(),
-             qPrintable(found.join('\n')));
+    const QString waiting = QString::fromUtf8(texts::kWaitingForReport.source);
+    QVERIFY(std::any_of(seen.cbegin(), seen.cend(), [&](const Fit& fit) {
+        return !fit.fits() && fit.control == "tStatus" && fit.text == waiting + ' ' + waiting;
+    }));
 }
 
 void TestTextFit::fits_data() {
@@ -266,15 +269,24 @@ void TestTextFit::fits_data() {
 void TestTextFit::fits() {
     QFETCH(QString, language);
     QCOMPARE(language::Use(language), language); // before the window is made, as the program does
-    QStringList said;
     const QString shots = qEnvironmentVariable("QTRV_FIT_SHOTS");
-    TourTheWindow(shots.isEmpty() ? QString() : shots + '/', language,
-                  [&](const Fit& misfit) { said << language + ": " + misfit.said(); });
-    said.removeDuplicates();
-    for (const QString& one : std::as_const(said)) {
-        qWarning("%s", qPrintable(one));
+    QList<Fit> seen;
+    TourTheWindow(shots.isEmpty() ? QString() : shots + '/', language, &seen);
+    QStringList said;
+    for (const Fit& fit : std::as_const(seen)) {
+        if (!fit.fits()) {
+            said << language + ": " + fit.said();
+        }
+        if (const QChar missing = Unwritten(fit.text); !missing.isNull()) {
+            said << QStringLiteral("%1: %2 \"%3\" cannot be measured: no font here writes %4")
+                        .arg(language, fit.control, fit.text, missing);
+        }
     }
-    QVERIFY2(said.isEmpty(), qPrintable(QStringLiteral("%1 texts do not fit").arg(said.size())));
+    said.removeDuplicates();
+    QVERIFY2(said.isEmpty(),
+             qPrintable(QStringLiteral("%1 texts do not fit or cannot be measured here:\n%2")
+                            .arg(said.size())
+                            .arg(said.join('\n'))));
 }
 
 QTEST_MAIN(TestTextFit)

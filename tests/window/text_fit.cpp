@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -136,7 +137,7 @@ void button(QList<Fit>& fits, const QAbstractButton* control) {
     }
 }
 
-// A group box's title, and its check box when it has one, in the style's frame.
+// A group box's title in the style's frame (none of the window's is checkable).
 void groupBox(QList<Fit>& fits, const QGroupBox* control) {
     const QString title = control->title();
     if (title.isEmpty()) {
@@ -150,19 +151,14 @@ void groupBox(QList<Fit>& fits, const QGroupBox* control) {
     option.textAlignment = control->alignment();
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
     const QFontMetrics metrics(control->font());
-    int width = metrics.size(Qt::TextShowMnemonic, title + QLatin1Char(' ')).width();
-    if (control->isCheckable()) {
-        option.subControls |= QStyle::SC_GroupBoxCheckBox;
-        width += style->pixelMetric(QStyle::PM_IndicatorWidth, &option, control) +
-                 style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, control);
-    }
+    const int width = metrics.size(Qt::TextShowMnemonic, title + QLatin1Char(' ')).width();
     const QSize needs =
         style->sizeFromContents(QStyle::CT_GroupBox, &option, {width, metrics.height()}, control);
     compare(fits, control, title, {needs.width(), 0}, control->size());
 }
 
-// A combo box that takes no typing draws its current text in its edit field, a pixel in from
-// either side. (The text box of one that takes typing is checked as a text box.)
+// A combo box that takes no typing draws its current text (no icon: the window's show none) in
+// its edit field, a pixel in from either side. (One that takes typing: see its text box.)
 void comboBox(QList<Fit>& fits, const QComboBox* control) {
     const QString text = control->currentText();
     if (text.isEmpty() || control->isEditable()) {
@@ -172,15 +168,10 @@ void comboBox(QList<Fit>& fits, const QComboBox* control) {
     option.initFrom(control);
     option.frame = control->hasFrame();
     option.currentText = text;
-    option.iconSize = control->iconSize();
-    option.currentIcon = control->itemIcon(control->currentIndex());
     option.subControls = QStyle::SC_All;
     const QRect field = control->style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                          QStyle::SC_ComboBoxEditField, control);
-    int width = QFontMetrics(control->font()).horizontalAdvance(text) + 2;
-    if (!option.currentIcon.isNull()) {
-        width += option.iconSize.width() + 4;
-    }
+    const int width = QFontMetrics(control->font()).horizontalAdvance(text) + 2;
     compare(fits, control, text, {width, 0}, field.size());
 }
 
@@ -286,4 +277,19 @@ std::optional<Fit> StatusMisfit(const StatusLine* line) {
                                         Qt::TextWordWrap, line->message())
                           .height();
     return Fit{nameOf(line), line->message(), needs, room.height(), true};
+}
+
+QChar Unwritten(const QString& text) {
+    const std::pair<QChar::Script, QFontDatabase::WritingSystem> systems[] = {
+        {QChar::Script_Latin, QFontDatabase::Latin},
+        {QChar::Script_Cyrillic, QFontDatabase::Cyrillic},
+        {QChar::Script_Han, QFontDatabase::SimplifiedChinese}};
+    for (const QChar c : text) {
+        for (const auto& [script, system] : systems) {
+            if (c.script() == script && QFontDatabase::families(system).isEmpty()) {
+                return c;
+            }
+        }
+    }
+    return {};
 }

@@ -35,5 +35,10 @@ QList<Fit> MisfitsIn(const QWidget* root);
 // its widest text.
 Fit MenuFit(const QMenu* menu, int room);
 
+// The first character of `text` in a script that no installed font writes, as the font
+// database tells (Latin, Cyrillic and Chinese are asked); a null character when there is none.
+// A text with one cannot be measured: its missing glyphs are drawn as boxes.
+QChar Unwritten(const QString& text);
+
 // The status line shortens a message that does not fit; one that has to show whole does not.
 std::optional<Fit> StatusMisfit(const StatusLine* line);

@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 // How long the far end waits for the window; only a failing test waits this out.
@@ -33,8 +35,8 @@ const words::Text kWhole[] = {
 
 class Look {
   public:
-    Look(QString shots, QString language, const std::function<void(const Fit&)>& report)
-        : m_shots(std::move(shots)), m_language(std::move(language)), m_report(report) {
+    Look(QString shots, QString language, QList<Fit>* seen)
+        : m_shots(std::move(shots)), m_language(std::move(language)), m_seen(seen) {
         if (!m_shots.isEmpty()) {
             QDir().mkpath(m_shots);
         }
@@ -42,12 +44,7 @@ class Look {
 
     // The texts of `root`, and its picture when it is named.
     void at(QWidget* root, const QString& picture) {
-        for (const Fit& fit : TextsIn(root)) {
-            m_room << fit.said();
-            if (!fit.fits()) {
-                m_report(fit);
-            }
-        }
+        *m_seen += TextsIn(root);
         if (!m_shots.isEmpty() && !picture.isEmpty()) {
             const QString path = m_shots + picture + '-' + m_language + ".png";
             QVERIFY2(root->grab().save(path), qPrintable(path));
@@ -56,11 +53,9 @@ class Look {
 
     void status(const QTRV& window) {
         if (const auto misfit = StatusMisfit(window.tStatus)) {
-            m_report(*misfit);
+            m_seen->append(*misfit);
         }
-        for (const Fit& fit : TextsIn(window.tStatus)) {
-            m_room << fit.said();
-        }
+        *m_seen += TextsIn(window.tStatus);
     }
 
     // Runs `open`, which opens a modal dialog or a popup menu; it is looked at, then `close`d.
@@ -78,11 +73,7 @@ class Look {
             }
             seen = shown;
             if (auto* menu = qobject_cast<QMenu*>(shown)) {
-                const Fit fit = MenuFit(menu, menu->screen()->availableGeometry().width());
-                m_room << fit.said();
-                if (!fit.fits()) {
-                    m_report(fit);
-                }
+                m_seen->append(MenuFit(menu, menu->screen()->availableGeometry().width()));
             }
             at(shown, picture);
             close(shown);
@@ -97,18 +88,21 @@ class Look {
         if (m_shots.isEmpty()) {
             return;
         }
-        m_room.removeDuplicates();
-        m_room.sort();
+        QStringList room;
+        for (const Fit& fit : std::as_const(*m_seen)) {
+            room << fit.said() + (fit.fits() ? QString() : QStringLiteral("  DOES NOT FIT"));
+        }
+        room.removeDuplicates();
+        room.sort();
         QFile file(m_shots + "room-" + m_language + ".txt");
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));
-        file.write(m_room.join('\n').toUtf8() + '\n');
+        file.write(room.join('\n').toUtf8() + '\n');
     }
 
   private:
-    QStringList m_room;
     QString m_shots;
     QString m_language;
-    const std::function<void(const Fit&)>& m_report;
+    QList<Fit>* m_seen;
 };
 
 } // namespace
@@ -129,13 +123,12 @@ void NameControls(QTRV& window) {
     }
 }
 
-void TourTheWindow(const QString& shots, const QString& language,
-                   const std::function<void(const Fit&)>& report) {
+void TourTheWindow(const QString& shots, const QString& language, QList<Fit>* seen) {
     WindowDriver d;
     QTRV& w = d.window();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     NameControls(w);
-    Look look(shots, language, report);
+    Look look(shots, language, seen);
     look.at(&w, "window");
     look.through(
         "menu",

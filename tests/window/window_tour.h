@@ -3,8 +3,6 @@
 #include "text_fit.h"
 #include "window_driver.h"
 
-#include <functional>
-
 // Names the window's controls as the window calls them (bOpen, tStatus, ...), so that a misfit
 // says which control it is.
 void NameControls(QTRV& window);
@@ -13,8 +11,7 @@ void NameControls(QTRV& window);
 // captions before Connect, while waiting and once connected, both ways of each switch, the
 // status messages of typing, the buttons, Save, Disconnect and a lost link (each to show whole),
 // the messages every program shares, the context menu, the unsent-changes question and the tune
-// history dialog. Each text that does not fit goes to `report`. With `shots` (a folder and its
-// slash) each of these is written there as <what>-<language>.png, and the room of every text
-// of the window and its dialogs, fitting or not, as room-<language>.txt.
-void TourTheWindow(const QString& shots, const QString& language,
-                   const std::function<void(const Fit&)>& report);
+// history dialog. Every text measured on the way goes to `seen`, fitting or not. With `shots` (a
+// folder and its slash) each of these is written there as <what>-<language>.png, and what was
+// measured as room-<language>.txt.
+void TourTheWindow(const QString& shots, const QString& language, QList<Fit>* seen);
