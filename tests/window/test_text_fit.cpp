@@ -112,57 +112,38 @@ void TestTextFit::checkFindsMisfits_data() {
     QTest::addColumn<int>("slack");
     QTest::addColumn<int>("height");
     QTest::addColumn<QString>("falls"); // "": fits; "short": too narrow; "low": too low
+    auto row = [](const char* name, const char* kind, const QString& text, int width, int slack,
+                  int height, const char* falls) {
+        QTest::newRow(name) << QString(kind) << text << width << slack << height << QString(falls);
+    };
     const QString turn = "Turning percentage value";
-    QTest::newRow("button with room") << "button"
-                                      << "Save" << 0 << 12 << 25 << "";
-    QTest::newRow("button without its margins") << "button"
-                                                << "Save" << 0 << 2 << 25 << "short";
-    QTest::newRow("button of a long caption")
-        << "button"
-        << "Connect to the controller" << 81 << 0 << 22 << "short";
-    QTest::newRow("label with room") << "label"
-                                     << "Com Port" << 0 << 1 << 22 << "";
-    QTest::newRow("label a pixel short") << "label"
-                                         << "Com Port" << 0 << -1 << 22 << "short";
-    QTest::newRow("label one line too low") << "label"
-                                            << "Com Port" << 0 << 4 << 8 << "low";
-    QTest::newRow("wrapped label on its lines") << "wrapped label" << turn << 110 << 0 << 60 << "";
-    QTest::newRow("wrapped label one line high")
-        << "wrapped label" << turn << 110 << 0 << 17 << "low";
-    QTest::newRow("wrapped label, a word wider than it")
-        << "wrapped label" << turn << 40 << 0 << 200 << "short";
-    QTest::newRow("check box with room") << "check box"
-                                         << "Show all devices" << 0 << 40 << 22 << "";
-    QTest::newRow("check box without its indicator")
-        << "check box"
-        << "Show all devices" << 0 << 4 << 22 << "short";
-    QTest::newRow("radio button with room") << "radio button"
-                                            << "Reverse" << 0 << 40 << 22 << "";
-    QTest::newRow("radio button without its indicator") << "radio button"
-                                                        << "Reverse" << 0 << 4 << 22 << "short";
-    QTest::newRow("group box with room") << "group box"
-                                         << "Connection" << 0 << 40 << 60 << "";
-    QTest::newRow("group box title too long") << "group box"
-                                              << "Connection" << 0 << -10 << 60 << "short";
-    QTest::newRow("combo box with room") << "combo box"
-                                         << "COM3" << 0 << 40 << 22 << "";
-    QTest::newRow("combo box over its arrow") << "combo box"
-                                              << "COM3" << 0 << 2 << 22 << "short";
-    QTest::newRow("text box with room") << "text box"
-                                        << "12345" << 0 << 12 << 22 << "";
-    QTest::newRow("text box over its frame") << "text box"
-                                             << "12345" << 0 << 1 << 22 << "short";
-    QTest::newRow("menu narrower than the screen") << "menu"
-                                                   << "Tune history..." << 300 << 0 << 0 << "";
-    QTest::newRow("menu wider than the screen")
-        << "menu"
-        << "Load a settings file from the disk into the window..." << 150 << 0 << 0 << "short";
-    QTest::newRow("status message whole") << "status"
-                                          << "Disconnected." << 233 << 0 << 33 << "";
-    QTest::newRow("status message cut short") << "status"
-                                              << "Waiting for QTRV to respond... check your com "
-                                                 "port, its cable and the controller's power!"
-                                              << 233 << 0 << 33 << "low";
+    const QString waiting =
+        "Waiting for QTRV to respond... check your com port, its cable and the controller's power!";
+    row("button with room", "button", "Save", 0, 12, 25, "");
+    row("button without its margins", "button", "Save", 0, 2, 25, "short");
+    row("button of a long caption", "button", "Connect to the controller", 81, 0, 22, "short");
+    row("label with room", "label", "Com Port", 0, 1, 22, "");
+    row("label a pixel short", "label", "Com Port", 0, -1, 22, "short");
+    row("label one line too low", "label", "Com Port", 0, 4, 8, "low");
+    row("wrapped label on its lines", "wrapped label", turn, 110, 0, 60, "");
+    row("wrapped label one line high", "wrapped label", turn, 110, 0, 17, "low");
+    row("wrapped label, a word wider than it", "wrapped label", turn, 40, 0, 200, "short");
+    row("check box with room", "check box", "Show all devices", 0, 40, 22, "");
+    row("check box without its indicator", "check box", "Show all devices", 0, 4, 22, "short");
+    row("radio button with room", "radio button", "Reverse", 0, 40, 22, "");
+    row("radio button without its indicator", "radio button", "Reverse", 0, 4, 22, "short");
+    row("group box with room", "group box", "Connection", 0, 40, 60, "");
+    row("group box title too long", "group box", "Connection", 0, -10, 60, "short");
+    row("combo box with room", "combo box", "COM3", 0, 40, 22, "");
+    row("combo box over its arrow", "combo box", "COM3", 0, 2, 22, "short");
+    row("text box with room", "text box", "12345", 0, 12, 22, "");
+    row("text box over its frame", "text box", "12345", 0, 1, 22, "short");
+    // A menu's width is the screen's, a status message's size the status line's.
+    row("menu narrower than the screen", "menu", "Tune history...", 300, 0, 0, "");
+    row("menu wider than the screen", "menu",
+        "Load a settings file from the disk into the window...", 150, 0, 0, "short");
+    row("status message whole", "status", "Disconnected.", 233, 0, 33, "");
+    row("status message cut short", "status", waiting, 233, 0, 33, "low");
 }
 
 void TestTextFit::checkFindsMisfits() {

@@ -58,6 +58,21 @@ class Look {
         *m_seen += TextsIn(window.tStatus);
     }
 
+    // From now on every message the status line shows is looked at as it shows.
+    void watch(const QTRV& window) {
+        QObject::connect(&m_watch, &QTimer::timeout, [this, &window] {
+            if (window.tStatus->message() != m_last) {
+                m_last = window.tStatus->message();
+                ++m_messages;
+                status(window);
+            }
+        });
+        m_watch.start(5);
+    }
+    // How many messages have shown, and the one showing, as the watch saw them.
+    int messages() const { return m_messages; }
+    const QString& last() const { return m_last; }
+
     // Runs `open`, which opens a modal dialog or a popup menu; it is looked at, then `close`d.
     void through(const QString& picture, const std::function<void()>& open,
                  const std::function<void(QWidget*)>& close) {
@@ -100,6 +115,9 @@ class Look {
     }
 
   private:
+    QTimer m_watch;
+    QString m_last;
+    int m_messages = 0;
     QString m_shots;
     QString m_language;
     QList<Fit>* m_seen;
@@ -128,7 +146,9 @@ void TourTheWindow(const QString& shots, const QString& language, QList<Fit>* se
     QTRV& w = d.window();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     NameControls(w);
+    w.aReadBack->setChecked(false); // remembered: as a user new to the window has it
     Look look(shots, language, seen);
+    look.watch(w);
     look.at(&w, "window");
     look.through(
         "menu",
@@ -162,6 +182,23 @@ void TourTheWindow(const QString& shots, const QString& language, QList<Fit>* se
     QVERIFY(QTest::qWaitFor([&] { return !w.tStatus->message().isEmpty(); }, kPatience));
     look.status(w);
     QCOMPARE(d.controller().read(kPatience, 57).size(), 57);
+    // Saves with the read-back: answered with what was sent, with other settings, and not at all.
+    w.aReadBack->setChecked(true);
+    for (int answer = 0; answer < 3; ++answer) {
+        w.tStatus->setText(QString());
+        QVERIFY(QTest::qWaitFor([&] { return look.last().isEmpty(); }, kPatience));
+        const int before = look.messages();
+        d.click(w.bSave);
+        const QByteArray sent = d.controller().read(kPatience, 57);
+        QCOMPARE(d.controller().read(kPatience, 2), QByteArray("R\r"));
+        if (answer < 2) {
+            QVERIFY(d.controller().write(answer == 0 ? "P" + sent.mid(1)
+                                                     : WindowDriver::typicalReport()));
+        }
+        // The save's words, then the read-back's.
+        QVERIFY(QTest::qWaitFor([&] { return look.messages() >= before + 2; }, kPatience));
+    }
+    w.aReadBack->setChecked(false);
 
     look.through(
         "history", [&] { w.aHistory->trigger(); },
