@@ -66,18 +66,21 @@ QString Use(const QString& chosen, bool* found) {
             }
         }
     }
+    // One catalogue at a time: the one in use before is let go, English included.
+    static QTranslator* installed = nullptr;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+        words::UseLookup(nullptr);
+    }
     if (use.isEmpty() || use == QLatin1String("en")) {
         return QStringLiteral("en");
     }
-    static QTranslator* installed = nullptr;
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (!translator->load(kFolder + QStringLiteral("/qtrv_") + use + QStringLiteral(".qm"))) {
         delete translator;
         return QStringLiteral("en");
-    }
-    if (installed) {
-        QCoreApplication::removeTranslator(installed);
-        delete installed;
     }
     QCoreApplication::installTranslator(translator);
     installed = translator;

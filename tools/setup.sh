@@ -26,6 +26,7 @@ package_packages=(
 test_packages=(
     clang libclang-rt-14-dev clang-format
     xvfb xauth x11-utils libxcb1-dev
+    fonts-wqy-microhei # Chinese texts measured in the window tests
     python3-pyatspi at-spi2-core dbus-x11 dbus-bin dbus-daemon
     g++-mingw-w64-x86-64-posix
     weston
