@@ -79,7 +79,8 @@ suite() {
 }
 
 # clang-format over every C++ file, and the rooms' arrows and libraries held to
-# docs/architecture.md by a check whose own test shows it fails for each kind of crossing.
+# docs/architecture.md by a check whose own test shows it fails for each kind of crossing; the
+# catalogues held to the code and to their texts' places, by a check with a test of its own too.
 code_style() {
     local log
     git -C "$root" ls-files -z '*.cpp' '*.h' | (cd "$root" && xargs -0 clang-format --dry-run --Werror) &&
@@ -87,7 +88,11 @@ code_style() {
     log=$(python3 "$root/tests/tools/test_check_architecture.py" 2>&1) ||
         { echo "$log"; echo "the architecture check's own test failed"; return 1; }
     echo "the architecture check's own test: ${log##*$'\n'}"
-    python3 "$root/tools/check_architecture.py" "$root"
+    python3 "$root/tools/check_architecture.py" "$root" || return 1
+    log=$(python3 "$root/tests/tools/test_check_catalogues.py" 2>&1) ||
+        { echo "$log"; echo "the catalogues' check's own test failed"; return 1; }
+    echo "the catalogues' check's own test: ${log##*$'\n'}"
+    python3 "$root/tools/check_catalogues.py" "$root"
 }
 
 sanitizer_env=(
