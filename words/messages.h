@@ -51,6 +51,22 @@ inline constexpr words::Text kSaveBeforeDisconnecting =
     QTRV_TEXT("Editing", "Save the changed settings to QTRV before disconnecting?");
 inline constexpr words::Text kSaveBeforeClosing =
     QTRV_TEXT("Editing", "Save the changed settings to QTRV before closing?");
+// What an edit leaves on the status line, one text a setting.
+inline constexpr words::Text kAccelChanged = QTRV_TEXT("Editing", "Accel Changed, save required.");
+inline constexpr words::Text kDecelChanged = QTRV_TEXT("Editing", "Decel Changed, save required.");
+inline constexpr words::Text kTurningChanged =
+    QTRV_TEXT("Editing", "Turning Changed, save required.");
+inline constexpr words::Text kMaximumChanged =
+    QTRV_TEXT("Editing", "Maximum Changed, save required.");
+inline constexpr words::Text kMinimumChanged =
+    QTRV_TEXT("Editing", "Minimum Changed, save required.");
+inline constexpr words::Text kLfbChanged =
+    QTRV_TEXT("Editing", "LFB Threshold Changed, save required.");
+inline constexpr words::Text kTpsChanged = QTRV_TEXT("Editing", "TPS Changed, save required.");
+inline constexpr words::Text kEbrakeChanged =
+    QTRV_TEXT("Editing", "Ebrake Changed, save required.");
+inline constexpr words::Text kGSensorChanged =
+    QTRV_TEXT("Editing", "G-Sensor changed, save required.");
 // %1 what the switch was.
 inline constexpr words::Text kChangedCheckBeforeRiding =
     QTRV_TEXT("Editing", "Changed from %1, not saved: check it before riding.");
@@ -75,5 +91,13 @@ inline constexpr words::Text kHistoryLoaded =
 inline constexpr words::Text kHistoryUnreadable =
     QTRV_TEXT("History", "The history cannot be read: %1.");
 inline constexpr words::Text kHistoryNotKept = QTRV_TEXT("History", "History not kept: %1.");
+// The history's list: where an entry differs from the window. %1 the setting's caption, %2 its
+// value in the entry, %3 in the window ("Acceleration % 150 (window 120)").
+inline constexpr words::Text kDiffersFromWindow = QTRV_TEXT("History", "%1 %2 (window %3)");
+// In the window's place when its box holds no number.
+inline constexpr words::Text kWindowNotANumber = QTRV_TEXT("History", "not a number");
+inline constexpr words::Text kSameAsWindow = QTRV_TEXT("History", "same as the window");
+inline constexpr words::Text kLinesSkipped =
+    QTRV_TEXT_N("History", "%n damaged or foreign line(s) in the history were skipped.");
 
 } // namespace texts
