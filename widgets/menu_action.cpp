@@ -34,11 +34,12 @@ class EnabledFollower : public QObject {
     QList<QAction*> m_followers;
 };
 
-// The names of the keys in the menu's shortcuts, which Qt translates as it shows a shortcut, in
-// its own context: marked here, the catalogues carry them too.
+// The names of the keys in the menu's shortcuts and the sign between them, which Qt translates
+// as it shows a shortcut, in its own context: marked here, the catalogues carry them too.
 [[maybe_unused]] const char* const kShortcutKeys[] = {
     QT_TRANSLATE_NOOP("QShortcut", "Ctrl"), QT_TRANSLATE_NOOP("QShortcut", "Shift"),
-    QT_TRANSLATE_NOOP("QShortcut", "Alt"), QT_TRANSLATE_NOOP("QShortcut", "Meta")};
+    QT_TRANSLATE_NOOP("QShortcut", "Alt"), QT_TRANSLATE_NOOP("QShortcut", "Meta"),
+    QT_TRANSLATE_NOOP("QShortcut", "+")};
 
 } // namespace
 
