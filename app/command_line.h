@@ -12,6 +12,7 @@ struct CommandLine {
     QString logFile;                         // --log FILE: append every byte on the line to FILE
     bool noHistory = false;                  // --no-history: keep no tune history
     ThemeChoice theme = ThemeChoice::System; // --theme light|dark|system: the colour scheme
+    QString language; // --lang LANG: the language of the window's words; empty: the user's
     // Qt's own -platform NAME and -display NAME, which say where the window opens.
     QString platform;
     QString display;

@@ -1,5 +1,6 @@
 #include "display_check.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QProcessEnvironment>
@@ -51,12 +52,16 @@ bool hasPlugin(const DisplaySetting& setting, const QString& pattern) {
 // are tried; Qt itself finds out about a remote one.
 std::optional<QString> x11Problem(const DisplaySetting& setting) {
     if (!hasPlugin(setting, QStringLiteral("libqxcb*"))) {
-        return QStringLiteral("Qt's X11 support is missing: sudo apt install qt6-qpa-plugins");
+        //: %1 the command that installs it.
+        return QCoreApplication::translate("DisplayCheck", "Qt's X11 support is missing: %1")
+            .arg(QStringLiteral("sudo apt install qt6-qpa-plugins"));
     }
     const QString& display = setting.x11Display;
     if (display.isEmpty()) {
-        return QStringLiteral("no display: DISPLAY and WAYLAND_DISPLAY are unset; start qtrv "
-                              "in a desktop session");
+        //: DISPLAY and WAYLAND_DISPLAY are the names of environment variables.
+        return QCoreApplication::translate("DisplayCheck",
+                                           "no display: DISPLAY and WAYLAND_DISPLAY are unset; "
+                                           "start qtrv in a desktop session");
     }
     const qsizetype colon = display.lastIndexOf(QLatin1Char(':'));
     const QString host = display.left(colon);
@@ -70,13 +75,17 @@ std::optional<QString> x11Problem(const DisplaySetting& setting) {
     if (isNumber && (answers(QLatin1Char('@') + socket) || answers(socket))) {
         return std::nullopt;
     }
-    return QStringLiteral("cannot open display %1").arg(display);
+    //: %1 the X11 display, such as :0.
+    return QCoreApplication::translate("DisplayCheck", "cannot open display %1").arg(display);
 }
 
 std::optional<QString> waylandProblem(const DisplaySetting& setting) {
     if (!hasPlugin(setting, QStringLiteral("libqwayland*"))) {
-        return QStringLiteral("this is a Wayland session and Qt's Wayland support is missing: "
-                              "sudo apt install qt6-wayland");
+        //: %1 the command that installs it.
+        return QCoreApplication::translate(
+                   "DisplayCheck",
+                   "this is a Wayland session and Qt's Wayland support is missing: %1")
+            .arg(QStringLiteral("sudo apt install qt6-wayland"));
     }
     if (setting.waylandSocketGiven) {
         return std::nullopt;
@@ -88,7 +97,9 @@ std::optional<QString> waylandProblem(const DisplaySetting& setting) {
     if (answers(socket)) {
         return std::nullopt;
     }
-    return QStringLiteral("cannot reach the Wayland display %1").arg(name);
+    //: %1 the Wayland display's socket, such as wayland-0.
+    return QCoreApplication::translate("DisplayCheck", "cannot reach the Wayland display %1")
+        .arg(name);
 }
 
 } // namespace

@@ -131,10 +131,10 @@ const NamedText kShared[] = {
     QTRV_SHARED(kShowAllDevices),
     QTRV_SHARED(kLoadIntoWindow),
     QTRV_SHARED(kLoadIntoWindowHelp),
-    QTRV_SHARED(kHistorySkipped),
+    QTRV_SHARED(kLinesSkipped),
     QTRV_SHARED(kSameAsWindow),
     QTRV_SHARED(kDiffersFromWindow),
-    QTRV_SHARED(kNotANumber),
+    QTRV_SHARED(kWindowNotANumber),
 };
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "history_dialog.h"
 
+#include "messages.h"
 #include "riding_checks.h"
+#include "said.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,7 +23,11 @@ QString whatHappened(const history::Entry& entry) {
     const std::string check = entry.kind == history::Kind::Saved && entry.before
                                   ? RidingCheckSentence(*entry.before, entry.settings)
                                   : std::string();
-    return check.empty() ? kind : kind + QStringLiteral("; ") + QString::fromStdString(check);
+    //: An entry's "What happened": %1 what it was ("saved"), %2 the sentence on what to check
+    //: before riding.
+    return check.empty() ? kind
+                         : QCoreApplication::translate("HistoryDialog", "%1; %2")
+                               .arg(kind, QString::fromStdString(check));
 }
 
 } // namespace
@@ -30,33 +37,34 @@ HistoryDialog::HistoryDialog(QList<history::Entry> entries, int skipped, QString
                              QWidget* parent)
     : QDialog(parent), m_entries(std::move(entries)), m_device(std::move(device)),
       m_differences(std::move(differences)) {
-    setWindowTitle(QStringLiteral("Tune history"));
+    setWindowTitle(tr("Tune history"));
     m_list = new QTreeWidget(this);
     m_list->setRootIsDecorated(false);
     m_list->setAllColumnsShowFocus(true);
     m_list->setUniformRowHeights(true);
     m_list->setColumnCount(kColumns);
-    m_list->setHeaderLabels({QStringLiteral("Time (UTC)"), QStringLiteral("What happened"),
-                             QStringLiteral("Device"), QStringLiteral("Differs from the window")});
-    m_list->setAccessibleName(QStringLiteral("Tune history"));
+    //: The history list's column headings.
+    m_list->setHeaderLabels(
+        {tr("Time (UTC)"), tr("What happened"), tr("Device"), tr("Differs from the window")});
+    m_list->setAccessibleName(tr("Tune history"));
     m_list->setAccessibleDescription(
-        QStringLiteral("Newest first. Each entry gives its time, what happened, the device and "
-                       "the settings in which it differs from the window."));
-    m_allDevices = new QCheckBox(QStringLiteral("Show &all devices"), this);
+        tr("Newest first. Each entry gives its time, what happened, the device and the settings "
+           "in which it differs from the window."));
+    m_allDevices = new QCheckBox(tr("Show &all devices"), this);
     m_allDevices->setChecked(m_device.isEmpty());
     m_note = new QLabel(this);
     m_note->setWordWrap(true);
     if (skipped > 0) {
-        m_note->setText(QStringLiteral("%1 damaged or foreign line(s) in the history were "
-                                       "skipped.")
-                            .arg(skipped));
+        m_note->setText(SaidCount(texts::kLinesSkipped, skipped));
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    m_load = buttons->addButton(QStringLiteral("&Load into window"), QDialogButtonBox::AcceptRole);
+    //: Closes the history without loading anything.
+    buttons->button(QDialogButtonBox::Close)->setText(tr("Close"));
+    m_load = buttons->addButton(tr("&Load into window"), QDialogButtonBox::AcceptRole);
     m_load->setDefault(true);
     m_load->setAccessibleDescription(
-        QStringLiteral("Puts the chosen entry's settings into the window, marked unsent. "
-                       "Nothing is sent until Save."));
+        tr("Puts the chosen entry's settings into the window, marked unsent. Nothing is sent "
+           "until Save."));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_load, &QPushButton::clicked, this, [this] {
         const QTreeWidgetItem* item = m_list->currentItem();
@@ -98,7 +106,7 @@ void HistoryDialog::fill() {
         auto* item = new QTreeWidgetItem(
             m_list,
             {entry.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")), whatHappened(entry),
-             entry.device, differs.isEmpty() ? QStringLiteral("same as the window") : differs});
+             entry.device, differs.isEmpty() ? Said(texts::kSameAsWindow) : differs});
         item->setData(kTime, Qt::UserRole, static_cast<int>(i));
         item->setToolTip(kDiffers, differs);
     }

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace {
@@ -22,7 +23,11 @@ class IndicatorAccessible : public QAccessibleWidget {
         if (words.isEmpty()) {
             return own;
         }
-        return own.isEmpty() ? words : QStringLiteral("%1: %2").arg(own, words);
+        //: The link light's name for screen readers: %1 its name ("Link state"), %2 the state
+        //: ("connected").
+        return own.isEmpty()
+                   ? words
+                   : QCoreApplication::translate("IndicatorShape", "%1: %2").arg(own, words);
     }
 };
 

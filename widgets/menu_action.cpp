@@ -1,6 +1,7 @@
 #include "menu_action.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 
@@ -32,6 +33,13 @@ class EnabledFollower : public QObject {
     QWidget* m_leader;
     QList<QAction*> m_followers;
 };
+
+// The names of the keys in the menu's shortcuts and the sign between them, which Qt translates
+// as it shows a shortcut, in its own context: marked here, the catalogues carry them too.
+[[maybe_unused]] const char* const kShortcutKeys[] = {
+    QT_TRANSLATE_NOOP("QShortcut", "Ctrl"), QT_TRANSLATE_NOOP("QShortcut", "Shift"),
+    QT_TRANSLATE_NOOP("QShortcut", "Alt"), QT_TRANSLATE_NOOP("QShortcut", "Meta"),
+    QT_TRANSLATE_NOOP("QShortcut", "+")};
 
 } // namespace
 

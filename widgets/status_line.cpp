@@ -22,12 +22,13 @@ void StatusLine::setText(const QString& message) {
     fit();
 }
 
-void StatusLine::setText(const QString& before, const QString& name, const QString& after,
-                         const QString& withoutName) {
-    m_whole = before + name + after;
-    m_before = before;
-    m_name = name;
-    m_after = after;
+void StatusLine::setText(const QString& sentence, const QString& name, const QString& withoutName) {
+    // The sentence is cut at its place for the name, so that the name alone can give way.
+    const qsizetype at = sentence.indexOf(QLatin1String("%1"));
+    m_before = at < 0 ? sentence : sentence.left(at);
+    m_name = at < 0 ? QString() : name;
+    m_after = at < 0 ? QString() : sentence.mid(at + 2);
+    m_whole = m_before + m_name + m_after;
     m_withoutName = withoutName;
     fit();
 }

@@ -18,10 +18,11 @@ class StatusLine : public QLabel {
     // Shows `message`, shortened at its end if it must be. It hides QLabel::setText, so every
     // message the window sets through its status line is fitted.
     void setText(const QString& message);
-    // Shows the message `before` + `name` + `after`. When it does not fit, the name gives way
-    // in its middle; when too little of the name would be left to tell it by, `withoutName`
-    // (the message put without naming it) shows instead, if given.
-    void setText(const QString& before, const QString& name, const QString& after,
+    // Shows `sentence` with `name` in the place of its first %1 (its other places filled
+    // already). When it does not fit, the name gives way in its middle; when too little of the
+    // name would be left to tell it by, `withoutName` (the same message put without naming it,
+    // a whole sentence too) shows instead, if given.
+    void setText(const QString& sentence, const QString& name,
                  const QString& withoutName = QString());
 
     // The message as given, whole; text() is what shows.

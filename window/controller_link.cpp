@@ -1,8 +1,9 @@
 #include "controller_link.h"
 
 #include "device_name.h"
-#include "link_messages.h"
+#include "messages.h"
 #include "port_selection.h"
+#include "said.h"
 #include "status_line.h"
 #include "wire_log.h"
 
@@ -31,13 +32,12 @@ bool ControllerLink::open(const QString& typed) {
     m_device.clear();
     const SerialLink::OpenResult opened = m_conversation->open();
     if (!opened.opened) {
-        const QString message = link_messages::CannotOpen(opened, false);
-        const auto at = message.indexOf(QLatin1String("%1"));
         // A device path too long for the line (as /dev/serial/by-id/ names are) gives way in its
         // middle, so that the reason after it still shows.
-        const QString reason = message.mid(at + 2);
-        m_status->setText(message.left(at), port.name, reason,
-                          QStringLiteral("Cannot open the port") + reason);
+        m_status->setText(Said(texts::kCannotOpen, QStringLiteral("%1"), opened.reason), port.name,
+                          //: Said instead of "Cannot open port %1: %2." when the port's name
+                          //: does not fit the status line. %1 why.
+                          tr("Cannot open the port: %1.").arg(opened.reason));
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 #include "port_watcher.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -14,7 +15,9 @@ namespace {
 
 // How an entry names its device: "/dev/ttyUSB0 (FTDI, FT232R USB UART, USB 0403:6001)".
 QString describePort(const PortDevice& device) {
-    return QStringLiteral("%1 (%2)").arg(device.path, device.description);
+    //: A port's device: %1 its path, %2 the adapter's description.
+    return QCoreApplication::translate("PortChooser", "%1 (%2)")
+        .arg(device.path, device.description);
 }
 
 // A typed path names the device it leads to, with the adapter's description when the catalogue
@@ -22,7 +25,7 @@ QString describePort(const PortDevice& device) {
 QString describeTypedPath(const PortCatalogue& catalogue, const QString& path) {
     const QString device = QFileInfo(path).canonicalFilePath();
     if (device.isEmpty()) {
-        return QStringLiteral("No device at %1.").arg(path);
+        return QCoreApplication::translate("PortChooser", "No device at %1.").arg(path);
     }
     QString description = TypedPathDevice(path).description;
     for (const PortDevice& known : catalogue.devices()) {
@@ -32,8 +35,10 @@ QString describeTypedPath(const PortCatalogue& catalogue, const QString& path) {
         }
     }
     const PortDevice shown{device, description};
+    //: A typed path and the device it leads to: %1 the path, %2 the device and its adapter.
     return device == path ? describePort(shown)
-                          : QStringLiteral("%1 -> %2").arg(path, describePort(shown));
+                          : QCoreApplication::translate("PortChooser", "%1 -> %2")
+                                .arg(path, describePort(shown));
 }
 
 // The rank of the port a box text names, by the catalogue's order of kinds: a USB adapter, a
@@ -69,12 +74,12 @@ void PortChooser::showDevice(const QString& portText) {
     const PortTarget target = ResolvePort(m_catalogue, portText);
     QString tip;
     if (!target.valid) {
-        tip = QStringLiteral("Type a port number, COMn or a device path.");
+        tip = tr("Type a port number, COMn or a device path.");
     } else if (!target.number) {
         tip = describeTypedPath(m_catalogue, target.name);
     } else {
-        tip = target.device ? describePort(*target.device)
-                            : QStringLiteral("No serial device has this number.");
+        tip =
+            target.device ? describePort(*target.device) : tr("No serial device has this number.");
     }
     for (const AdapterProblem& problem : m_catalogue.adapterProblems()) {
         tip += QLatin1Char('\n') + problem.message;
@@ -87,10 +92,11 @@ QString PortChooser::adapterProblem() const {
     if (problems.isEmpty()) {
         return {};
     }
+    //: %1 the first adapter's problem; %n how many more the port box's tooltip lists.
     return problems.size() == 1 ? problems.first().message
-                                : QStringLiteral("%1 (%2 more in the port box's tooltip)")
-                                      .arg(problems.first().message)
-                                      .arg(problems.size() - 1);
+                                : tr("%1 (%n more in the port box's tooltip)", nullptr,
+                                     static_cast<int>(problems.size() - 1))
+                                      .arg(problems.first().message);
 }
 
 QList<qint16> PortChooser::fillList() {

@@ -3,9 +3,10 @@
 
 #include "controller_link.h"
 #include "indicator_shape.h"
-#include "link_messages.h"
+#include "messages.h"
 #include "port_chooser.h"
 #include "port_watcher.h"
+#include "said.h"
 #include "settings_files.h"
 #include "settings_form.h"
 #include "tune_recorder.h"
@@ -52,11 +53,10 @@ void QTRV::wireParts() {
     // so the window never shows a lost link and then a report or a half report from it.
     connect(m_link, &ControllerLink::linkLost, this, &QTRV::MSComm1_OnComm);
     connect(m_link, &ControllerLink::reportReceived, this, &QTRV::HandleInput);
-    connect(m_link, &ControllerLink::unreadableReceived, this, [this] {
-        tStatus->setText(link_messages::Unreadable() + QStringLiteral("; nothing was changed."));
-    });
+    connect(m_link, &ControllerLink::unreadableReceived, this,
+            [this] { tStatus->setText(Said(texts::kUnreadable)); });
     connect(m_link, &ControllerLink::wireLogStopped, this, [this](const QString& reason) {
-        tStatus->setText(link_messages::WireLogStopped(reason));
+        tStatus->setText(Said(texts::kWireLogStopped, reason));
     });
     connect(m_ports, &PortChooser::catalogueChanged, MSComm1, &SerialLink::setCatalogue);
 
@@ -131,7 +131,7 @@ void QTRV::Form_Load() {
 void QTRV::bOpen_Click() {
     if (m_link->isOpen()) {
         // The link may be lost while the user answers; then there is nothing left to close.
-        if (settleUnsentChanges(QStringLiteral("disconnecting")) && m_link->isOpen()) {
+        if (settleUnsentChanges(Said(texts::kSaveBeforeDisconnecting)) && m_link->isOpen()) {
             disconnectLink();
         }
     } else {
@@ -146,7 +146,7 @@ void QTRV::connectLink() {
     m_ports->userConnected();
     m_ports->setHeldDevice(MSComm1->chosenDevice()->path);
     showLook(LinkLook::AwaitingReport);
-    tStatus->setText(QStringLiteral("Waiting for QTRV to respond... check your com port!"));
+    tStatus->setText(Said(texts::kWaitingForReport));
     // A request the port does not take shows as a lost link, through MSComm1_OnComm.
     m_link->requestReport();
 }
@@ -155,7 +155,7 @@ void QTRV::disconnectLink() {
     m_link->close();
     m_ports->setHeldDevice({});
     showLinkDown();
-    tStatus->setText(QStringLiteral("Disconnected."));
+    tStatus->setText(Said(texts::kDisconnected));
 }
 
 void QTRV::showLinkDown() {
@@ -168,8 +168,7 @@ void QTRV::showLook(LinkLook look) {
     Shape1->setFillColor(look == LinkLook::Disconnected     ? kRed
                          : look == LinkLook::AwaitingReport ? kYellow
                                                             : kGreen);
-    bOpen->setText(look == LinkLook::Disconnected ? QStringLiteral("Connect")
-                                                  : QStringLiteral("Disconnect"));
+    bOpen->setText(look == LinkLook::Disconnected ? tr("Connect") : tr("Disconnect"));
     m_form->setEnabled(look == LinkLook::Connected);
     bSave->setEnabled(look == LinkLook::Connected);
     bExit->setEnabled(true);
@@ -179,7 +178,7 @@ void QTRV::MSComm1_OnComm() {
     // Only the link's loss reaches the window: a Receive was read by the conversation, which
     // handed on each whole line. The port is closed already; show it, once.
     showLinkDown();
-    tStatus->setText(link_messages::LinkLost() + QStringLiteral(", then Connect."));
+    tStatus->setText(Said(texts::kLinkLost));
     m_ports->heldDeviceLost();
 }
 
@@ -190,13 +189,13 @@ void QTRV::HandleInput(const TuningParameters& report) {
     // order tAccel, tDecel, tTurn, tMax, tMin, tLFB.
     m_form->show(report);
     showLook(LinkLook::Connected);
-    tStatus->setText(QStringLiteral("Parmeters Received from Controller."));
+    tStatus->setText(Said(texts::kReportReceived));
     // The tune history; a read-back's result takes the status line.
     m_history->takenIn(m_link->device(), m_link->portNumber(), report);
 }
 
 void QTRV::bExit_Click() {
-    if (!settleUnsentChanges(QStringLiteral("closing"))) {
+    if (!settleUnsentChanges(Said(texts::kSaveBeforeClosing))) {
         return;
     }
     m_link->close();
@@ -207,7 +206,7 @@ void QTRV::bExit_Click() {
 void QTRV::closeEvent(QCloseEvent* event) {
     // Only a close by the window system (title bar, Alt+F4) asks. Exit has asked already and
     // closed the port; an end of the program (a signal, quit) closes without asking.
-    if (event->spontaneous() && !settleUnsentChanges(QStringLiteral("closing"))) {
+    if (event->spontaneous() && !settleUnsentChanges(Said(texts::kSaveBeforeClosing))) {
         event->ignore();
         return;
     }

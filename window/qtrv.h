@@ -158,9 +158,9 @@ class QTRV : public QWidget {
     void boxChanged(int box);
     // Save as the button does it; true when the command went out.
     bool save();
-    // Asks whether to save unsent changes before `ending` ("disconnecting", "closing"); true
-    // when the way out may go on.
-    bool settleUnsentChanges(const QString& ending);
+    // Asks `question` ("Save the changed settings to QTRV before closing?") when changes are
+    // unsent; true when the way out may go on.
+    bool settleUnsentChanges(const QString& question);
     // Settings from a file, the history or undo into the boxes and switches, marked unsent.
     void loadIntoWindow(const tunes::SettingsPatch& patch);
     void showHistory();

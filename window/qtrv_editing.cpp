@@ -4,8 +4,9 @@
 
 #include "controller_link.h"
 #include "device_name.h"
-#include "link_messages.h"
+#include "messages.h"
 #include "port_resolver.h"
+#include "said.h"
 #include "settings_file.h"
 #include "settings_files.h"
 #include "settings_form.h"
@@ -70,7 +71,7 @@ void QTRV::bSave_Click() {
 }
 
 bool QTRV::save() {
-    const auto fields = m_form->limitForSave(QStringLiteral("Save not sent: %1 is not a number."));
+    const auto fields = m_form->limitForSave(texts::kSaveNotANumber);
     if (!fields) {
         return false;
     }
@@ -78,13 +79,12 @@ bool QTRV::save() {
     // What the save replaces is kept on the disk before its bytes leave.
     m_history->beforeSave();
     if (!save || !m_link->sendSave(save->command)) {
-        tStatus->setText(link_messages::SaveNotSent() +
-                         QStringLiteral(": the port did not take it."));
+        tStatus->setText(Said(texts::kSaveNotSent));
         return false;
     }
     // A switch change to check before riding is said with the save, compared with what the
     // controller held before it.
-    const QString said = link_messages::SaveSent() + m_unsent->ridingCheck(*fields);
+    const QString said = Said(texts::kSaveSent) + m_unsent->ridingCheck(*fields);
     m_unsent->noteHeld(*fields);
     m_unsent->markAll(m_form->wouldSend());
     // The tune history, which says the save once its entry is on the disk, and the read-back
@@ -93,13 +93,13 @@ bool QTRV::save() {
     return true;
 }
 
-bool QTRV::settleUnsentChanges(const QString& ending) {
+bool QTRV::settleUnsentChanges(const QString& question) {
     // Only a window that shows the controller's settings can save them; a lost link never asks.
     const SaveFields now = m_form->wouldSend();
     if (!m_link->isOpen() || !bSave->isEnabled() || !m_unsent->differ(now)) {
         return true;
     }
-    switch (m_unsent->ask(ending, now, m_form->texts())) {
+    switch (m_unsent->ask(question, now, m_form->texts())) {
     case UnsentMarks::Answer::Save:
         // Exactly what the Save button does; a refused box or a failed write stops the way out.
         return save();
@@ -130,14 +130,13 @@ bool QTRV::loadSettingsFile(const QString& path) {
 
 // The nine values Save would send now, read from the boxes as Save reads them.
 bool QTRV::saveSettingsFile(const QString& path) {
-    const auto fields =
-        m_form->limitForSave(QStringLiteral("Settings not written: %1 is not a number."));
+    const auto fields = m_form->limitForSave(texts::kFileNotANumber);
     if (!fields) {
         return false;
     }
     const auto save = MakeSave(*fields);
     if (!save) {
-        tStatus->setText(QStringLiteral("Settings not written: the boxes do not make a save."));
+        tStatus->setText(Said(texts::kFileNotASave));
         return false;
     }
     return m_files->write(path, save->settings);
@@ -157,7 +156,7 @@ void QTRV::showHistory() {
         return;
     }
     loadIntoWindow(tunes::SettingsPatch::whole(*chosen));
-    tStatus->setText(QStringLiteral("Settings loaded from the history, save required."));
+    tStatus->setText(Said(texts::kHistoryLoaded));
 }
 
 bool QTRV::undoLastSave() {
@@ -168,9 +167,7 @@ bool QTRV::undoLastSave() {
     loadIntoWindow(tunes::SettingsPatch::whole(*before));
     const QString changes =
         m_unsent->describe(m_form->wouldSend(), m_form->texts()).replace(QLatin1Char('\n'), "; ");
-    tStatus->setText(changes.isEmpty()
-                         ? QStringLiteral("Undo: QTRV already holds the settings from before the "
-                                          "last save.")
-                         : QStringLiteral("Undo: Save will send back %1.").arg(changes));
+    tStatus->setText(changes.isEmpty() ? Said(texts::kUndoNothing)
+                                       : Said(texts::kUndoSendsBack, changes));
     return true;
 }

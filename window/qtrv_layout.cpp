@@ -93,16 +93,18 @@ void QTRV::createControls() {
 
     tLogo = label(this, kMakerAddress, centre);
     place(tLogo, 120, 240, 2655, 495, boldFont(QStringLiteral("Magneto"), 15.75));
-    tTitle = label(this, QStringLiteral("Tuning Utility V2.0"), centre);
+    //: The window's title beside the maker's address.
+    tTitle = label(this, tr("Tuning Utility V2.0"), centre);
     place(tTitle, 2760, 360, 2535, 375, arial975);
 
-    tCPort = label(this, QStringLiteral("Com Port"), centre);
+    //: The caption of the box that takes the serial port.
+    tCPort = label(this, tr("Com Port"), centre);
     place(tCPort, 537, 1080, 1215, 330, arial975);
     pCPort = new QComboBox(this);
     place(pCPort, 1857, 1080, 735, 330, arial825); // before its text box is made, in this font
     pCPort->setEditable(true);
     pCPort->setInsertPolicy(QComboBox::NoInsert);
-    bOpen = button(this, QStringLiteral("Connect"), true);
+    bOpen = button(this, tr("Connect"), true);
     place(bOpen, 2817, 1080, 1215, 330, arial825);
     Shape1 = new IndicatorShape(this);
     Shape1->setGeometry(pixels(4339), pixels(1080), pixels(495), pixels(330));
@@ -134,24 +136,27 @@ void QTRV::createControls() {
     tLFB = textBox(this, true);
     place(tLFB, 4440, 2880, 495, 285, boldFont(QStringLiteral("Arial"), 9));
 
-    bCalG = button(this, QStringLiteral("Calibrate G-Sensor"), false);
+    bCalG = button(this, tr("Calibrate G-Sensor"), false);
     place(bCalG, 1800, 3360, 1815, 375, arial825);
     bTPS = button(this, QString::fromStdString(SwitchCaption(6, false)), false);
     place(bTPS, 600, 3840, 1815, 375, arial825);
     bEbrk = button(this, QString::fromStdString(SwitchCaption(7, false)), false);
     place(bEbrk, 3098, 3840, 1815, 375, arial825);
-    bDef = button(this, QStringLiteral("Default"), false);
+    //: Loads the default tune into the boxes.
+    bDef = button(this, tr("Default"), false);
     place(bDef, 720, 4320, 855, 375, arial825);
-    bSave = button(this, QStringLiteral("Save"), false);
+    //: Sends the settings to QTRV.
+    bSave = button(this, tr("Save"), false);
     place(bSave, 2040, 4320, 975, 375, arial825);
-    bExit = button(this, QStringLiteral("Exit"), true);
+    bExit = button(this, tr("Exit"), true);
     place(bExit, 3360, 4320, 975, 375, arial825);
 
     tStatus = new StatusLine(this);
     tStatus->setAlignment(centre | Qt::AlignTop);
     tStatus->setWordWrap(true);
     place(tStatus, 945, 4800, 3495, 495, arial975);
-    Label1 = label(this, QStringLiteral("Support: ") + kSupportAddress, centre);
+    //: %1 the support's e-mail address.
+    Label1 = label(this, tr("Support: %1").arg(kSupportAddress), centre);
     place(Label1, 720, 5640, 3975, 615, boldFont(QStringLiteral("Magneto"), 12));
 
     // Screen readers name each box by the caption beside it.
@@ -161,11 +166,16 @@ void QTRV::createControls() {
     }
     pCPort->setAccessibleName(tCPort->text());
     // The indicator says the link state in words; the status line is read as its message.
-    Shape1->setAccessibleName(QStringLiteral("Link state"));
-    Shape1->setColorWords({{kRed, QStringLiteral("disconnected")},
-                           {kYellow, QStringLiteral("waiting for QTRV")},
-                           {kGreen, QStringLiteral("connected")}});
-    tStatus->setAccessibleDescription(QStringLiteral("Status"));
+    //: What screen readers call the red, yellow or green light beside Connect.
+    Shape1->setAccessibleName(tr("Link state"));
+    //: The link state of the light beside Connect, as screen readers say it.
+    Shape1->setColorWords({{kRed, tr("disconnected")},
+                           //: The link state of the light beside Connect.
+                           {kYellow, tr("waiting for QTRV")},
+                           //: The link state of the light beside Connect.
+                           {kGreen, tr("connected")}});
+    //: What screen readers call the status line.
+    tStatus->setAccessibleDescription(tr("Status"));
 
     const QList<QWidget*> keyboardOrder{tAccel, tDecel, tTurn, bSave, bTPS,   bEbrk, tMin,
                                         tMax,   bExit,  bCalG, bOpen, pCPort, tLFB,  bDef};

@@ -37,6 +37,8 @@ class SettingsFiles : public QObject {
     void saveChosen(const QString& path);
 
   private:
+    static QString fileFilter();
+
     QWidget* m_window;
     StatusLine* m_status;
     QAction* m_load;

@@ -1,5 +1,7 @@
 #include "settings_form.h"
 
+#include "messages.h"
+#include "said.h"
 #include "settings_file.h"
 #include "status_line.h"
 #include "tune_settings.h"
@@ -10,13 +12,9 @@
 namespace {
 
 // The message each box's change reaction leaves, in the record's order.
-const std::array<QString, 6> kChangedMessages{
-    QStringLiteral("Accel Changed, save required."),
-    QStringLiteral("Decel Changed, save required."),
-    QStringLiteral("Turning Changed, save required."),
-    QStringLiteral("Maximum Changed, save required."),
-    QStringLiteral("Minimum Changed, save required."),
-    QStringLiteral("LFB Threshold Changed, save required.")};
+const std::array<words::Text, 6> kChangedMessages{texts::kAccelChanged,   texts::kDecelChanged,
+                                                  texts::kTurningChanged, texts::kMaximumChanged,
+                                                  texts::kMinimumChanged, texts::kLfbChanged};
 
 constexpr int kTps = 6;
 constexpr int kEbrake = 7;
@@ -62,11 +60,11 @@ void SettingsForm::loadDefault() {
     m_parameters.EbrakeCutOff = kDefaultTune.EbrakeCutOff;
     showSwitchCaptions();
     m_parameters.CalibrateG = kDefaultTune.CalibrateG; // bCalG keeps its enabled state
-    m_status->setText(QStringLiteral("Default loaded, save required."));
+    m_status->setText(Said(texts::kDefaultLoaded));
 }
 
 void SettingsForm::boxChanged(int box) {
-    m_status->setText(kChangedMessages[static_cast<std::size_t>(box)]);
+    m_status->setText(Said(kChangedMessages[static_cast<std::size_t>(box)]));
 }
 
 // The two switch buttons show the switches of the record.
@@ -77,27 +75,25 @@ void SettingsForm::showSwitchCaptions() {
 
 // The switch is read from its caption: anything but the clear caption counts as set.
 void SettingsForm::flip(QPushButton* button, int setting, bool TuningParameters::*flag,
-                        const QString& message) {
+                        const words::Text& message) {
     const bool wasClear = button->text() == caption(setting, false);
     button->setText(caption(setting, wasClear));
     m_parameters.*flag = wasClear;
-    m_status->setText(message);
+    m_status->setText(Said(message));
 }
 
 void SettingsForm::flipTps() {
-    flip(m_controls.tps, kTps, &TuningParameters::TpsReverse,
-         QStringLiteral("TPS Changed, save required."));
+    flip(m_controls.tps, kTps, &TuningParameters::TpsReverse, texts::kTpsChanged);
 }
 
 void SettingsForm::flipEbrake() {
-    flip(m_controls.ebrake, kEbrake, &TuningParameters::EbrakeCutOff,
-         QStringLiteral("Ebrake Changed, save required."));
+    flip(m_controls.ebrake, kEbrake, &TuningParameters::EbrakeCutOff, texts::kEbrakeChanged);
 }
 
 void SettingsForm::requestCalibration() {
     m_controls.calibrate->setEnabled(false);
     m_parameters.CalibrateG = true;
-    m_status->setText(QStringLiteral("G-Sensor changed, save required."));
+    m_status->setText(Said(texts::kGSensorChanged));
 }
 
 void SettingsForm::setEnabled(bool enabled) {
@@ -127,13 +123,13 @@ std::optional<std::string> SettingsForm::wouldSend(int box) const {
                             box);
 }
 
-std::optional<SaveFields> SettingsForm::limitForSave(const QString& refusal) {
+std::optional<SaveFields> SettingsForm::limitForSave(const words::Text& refusal) {
     BoxTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         QLineEdit* box = m_controls.boxes[i];
         const LimitedText limited = LimitBoxText(box->text().toStdString(), kSettings[i].range);
         if (!limited.usable) {
-            m_status->setText(refusal.arg(tunes::SettingCaption(static_cast<int>(i))));
+            m_status->setText(Said(refusal, tunes::SettingCaption(static_cast<int>(i))));
             box->setFocus();
             return std::nullopt;
         }

@@ -3,6 +3,7 @@
 #include "box_texts.h"
 #include "controller_messages.h"
 #include "save_fields.h"
+#include "say.h"
 
 #include <QObject>
 #include <QString>
@@ -64,12 +65,12 @@ class SettingsForm : public QObject {
     // On a box that holds no number, `refusal` (with %1 for the box's caption) goes to the
     // status line, that box takes the focus, and the result is empty; the boxes before it keep
     // their limits.
-    std::optional<SaveFields> limitForSave(const QString& refusal);
+    std::optional<SaveFields> limitForSave(const words::Text& refusal);
 
   private:
     void showSwitchCaptions();
     void flip(QPushButton* button, int setting, bool TuningParameters::*flag,
-              const QString& message);
+              const words::Text& message);
 
     Controls m_controls;
     StatusLine* m_status;

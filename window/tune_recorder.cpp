@@ -2,11 +2,14 @@
 
 #include "history_dialog.h"
 #include "menu_action.h"
+#include "messages.h"
+#include "said.h"
 #include "settings_file.h"
 #include "status_line.h"
 #include "tune_settings.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
@@ -31,10 +34,12 @@ QString valueInWords(int index, const TuningParameters& settings) {
 QString readBackResult(const TuningParameters& expected, const TuningParameters& held) {
     const QStringList keys = tunes::DifferingKeys(expected, held);
     if (keys.isEmpty()) {
-        return QStringLiteral("Saved and read back: QTRV holds the new settings.");
+        return QCoreApplication::translate("TuneRecorder",
+                                           "Saved and read back: QTRV holds the new settings.");
     }
     const auto index = static_cast<int>(tunes::SettingsKeys().indexOf(keys.first()));
-    return QStringLiteral("Read back differs: %1 is %2, not %3.")
+    //: %1 the setting's caption, %2 what QTRV holds, %3 what was saved.
+    return QCoreApplication::translate("TuneRecorder", "Read back differs: %1 is %2, not %3.")
         .arg(tunes::SettingCaption(index), valueInWords(index, held),
              valueInWords(index, expected));
 }
@@ -53,9 +58,9 @@ QString differences(const TuningParameters& settings, const SaveFields& now) {
             i >= kPercentCount
                 ? QString::fromLatin1(SwitchWord(i, now[at] == SaveSwitchField(true)))
             : now[at] ? QString::number(QString::fromStdString(*now[at]).toInt())
-                      : QStringLiteral("not a number");
-        parts << QStringLiteral("%1 %2 (window %3)")
-                     .arg(tunes::SettingCaption(i), valueInWords(i, settings), shown);
+                      : Said(texts::kWindowNotANumber);
+        parts << Said(texts::kDiffersFromWindow, tunes::SettingCaption(i),
+                      valueInWords(i, settings), shown);
     }
     return parts.join(QStringLiteral("; "));
 }
@@ -65,10 +70,10 @@ QString differences(const TuningParameters& settings, const SaveFields& now) {
 TuneRecorder::TuneRecorder(QWidget* window, StatusLine* status, int readBackPauseMs,
                            int readBackAnswerMs)
     : QObject(window), m_window(window), m_status(status),
-      m_history(AddMenuAction(window, QStringLiteral("Tune history..."),
-                              QKeySequence(Qt::CTRL | Qt::Key_H))),
-      m_undo(AddMenuAction(window, QStringLiteral("Undo last save"))),
-      m_readBack(AddMenuAction(window, QStringLiteral("Read back after Save"))),
+      m_history(AddMenuAction(window, tr("Tune history..."), QKeySequence(Qt::CTRL | Qt::Key_H))),
+      m_undo(AddMenuAction(window, tr("Undo last save"))),
+      //: A checkable menu item: after each Save, QTRV's settings are read and compared.
+      m_readBack(AddMenuAction(window, tr("Read back after Save"))),
       m_readBackPause(new QTimer(this)), m_readBackAnswer(new QTimer(this)) {
     // A history that cannot be written is said once, after the message of the moment.
     connect(&m_recorder, &history::BackgroundRecorder::notKept, this, [this](const QString& said) {
@@ -96,7 +101,7 @@ TuneRecorder::TuneRecorder(QWidget* window, StatusLine* status, int readBackPaus
     m_readBackAnswer->setInterval(readBackAnswerMs);
     connect(m_readBackAnswer, &QTimer::timeout, this, [this] {
         m_readBackSent.reset();
-        m_status->setText(QStringLiteral("Saved, but QTRV did not answer the read-back."));
+        m_status->setText(tr("Saved, but QTRV did not answer the read-back."));
     });
 }
 
@@ -152,7 +157,7 @@ std::optional<TuningParameters> TuneRecorder::choose(const QString& device, cons
                                                      bool canLoad) {
     const history::Contents contents = history::Read(m_recorder.path());
     if (!contents.error.isEmpty()) {
-        m_status->setText(QStringLiteral("The history cannot be read: %1.").arg(contents.error));
+        m_status->setText(Said(texts::kHistoryUnreadable, contents.error));
         return std::nullopt;
     }
     // The dialog is modal: the window does not change while it lists the entries.

@@ -1,18 +1,19 @@
 #include "unsent_marks.h"
 
+#include "messages.h"
 #include "riding_checks.h"
+#include "said.h"
 #include "settings_file.h"
 #include "tune_settings.h"
 #include "unsent_changes.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QWidget>
 
 namespace {
-
-const QString kUnsentDescription = QStringLiteral("changed, not saved");
 
 // Italics mark an unsent setting: no change of colour or size, and the text stays readable.
 void setMark(QWidget* control, bool unsent) {
@@ -22,7 +23,9 @@ void setMark(QWidget* control, bool unsent) {
     QFont font = control->font();
     font.setItalic(unsent);
     control->setFont(font);
-    control->setAccessibleDescription(unsent ? kUnsentDescription : QString());
+    control->setAccessibleDescription(
+        //: What a screen reader says of a setting the window shows but QTRV does not hold.
+        unsent ? QCoreApplication::translate("UnsentMarks", "changed, not saved") : QString());
 }
 
 bool switchSet(const std::optional<std::string>& field) {
@@ -36,20 +39,23 @@ void markSwitch(QWidget* control, int setting, const std::optional<bool>& held, 
     auto* button = qobject_cast<QAbstractButton*>(control);
     const bool unsent = held && *held != now;
     const bool check = unsent && NeedsRidingCheck(setting, *held, now);
-    const QString name = unsent ? QStringLiteral("%1 %2, changed from %3, not saved")
-                                      .arg(tunes::SettingCaption(setting),
-                                           QString::fromLatin1(SwitchWord(setting, now)),
-                                           QString::fromLatin1(SwitchWord(setting, *held)))
-                                : QString();
+    //: A switch button's name for screen readers while its change is unsent: %1 the switch's
+    //: caption, %2 its word now, %3 its word before ("TPS Reverse, changed from Normal, not
+    //: saved").
+    const QString name =
+        unsent ? QCoreApplication::translate("UnsentMarks", "%1 %2, changed from %3, not saved")
+                     .arg(tunes::SettingCaption(setting),
+                          QString::fromLatin1(SwitchWord(setting, now)),
+                          QString::fromLatin1(SwitchWord(setting, *held)))
+               : QString();
     if (button->accessibleName() != name) {
         button->setAccessibleName(name);
     }
     if (check != !button->icon().isNull()) {
         button->setIcon(check ? button->style()->standardIcon(QStyle::SP_MessageBoxWarning)
                               : QIcon());
-        button->setToolTip(check ? QStringLiteral("Changed from %1, not saved: check it before "
-                                                  "riding.")
-                                       .arg(QString::fromLatin1(SwitchWord(setting, *held)))
+        button->setToolTip(check ? Said(texts::kChangedCheckBeforeRiding,
+                                        QString::fromLatin1(SwitchWord(setting, *held)))
                                  : QString());
     }
 }
@@ -103,15 +109,18 @@ QString UnsentMarks::describe(const SaveFields& now, const BoxTexts& typed) cons
     return m_held ? QString::fromStdString(DescribeUnsent(*m_held, now, typed)) : QString();
 }
 
-UnsentMarks::Answer UnsentMarks::ask(const QString& ending, const SaveFields& now,
+UnsentMarks::Answer UnsentMarks::ask(const QString& asked, const SaveFields& now,
                                      const BoxTexts& typed) {
-    QMessageBox question(QMessageBox::Question, m_window->windowTitle(),
-                         QStringLiteral("Save the changed settings to QTRV before %1?").arg(ending),
+    QMessageBox question(QMessageBox::Question, m_window->windowTitle(), asked,
                          QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_window);
     question.setInformativeText(describe(now, typed));
     // Alt+S and Alt+D answer at once; Enter saves and Escape cancels.
-    question.button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
-    question.button(QMessageBox::Discard)->setText(QStringLiteral("&Discard"));
+    //: The unsent changes' question: save them, then go on.
+    question.button(QMessageBox::Save)->setText(tr("&Save"));
+    //: The unsent changes' question: drop them and go on.
+    question.button(QMessageBox::Discard)->setText(tr("&Discard"));
+    //: The unsent changes' question: stay, nothing dropped.
+    question.button(QMessageBox::Cancel)->setText(tr("Cancel"));
     question.setDefaultButton(QMessageBox::Save);
     question.setEscapeButton(QMessageBox::Cancel);
     switch (question.exec()) {

@@ -39,8 +39,8 @@ class UnsentMarks : public QObject {
     QString describe(const SaveFields& now, const BoxTexts& typed) const;
 
     enum class Answer { Save, Discard, Cancel };
-    // "Save the changed settings to QTRV before <ending>?" with the changes listed.
-    Answer ask(const QString& ending, const SaveFields& now, const BoxTexts& typed);
+    // `asked` ("Save the changed settings to QTRV before closing?"), the changes listed below it.
+    Answer ask(const QString& asked, const SaveFields& now, const BoxTexts& typed);
 
   private:
     std::array<QWidget*, 9> m_controls;

@@ -81,11 +81,7 @@ inline constexpr words::Text kSaveBeforeDisconnecting =
     QTRV_TEXT("Editing", "Save the changed settings to QTRV before disconnecting?");
 inline constexpr words::Text kSaveBeforeClosing =
     QTRV_TEXT("Editing", "Save the changed settings to QTRV before closing?");
-// %1 what the switch was.
-inline constexpr words::Text kChangedCheckBeforeRiding =
-    QTRV_TEXT("Editing", "Changed from %1, not saved: check it before riding.");
-
-// What the status line says of an edit in the form.
+// What an edit leaves on the status line, one text a setting.
 inline constexpr words::Text kAccelChanged = QTRV_TEXT("Editing", "Accel Changed, save required.");
 inline constexpr words::Text kDecelChanged = QTRV_TEXT("Editing", "Decel Changed, save required.");
 inline constexpr words::Text kTurningChanged =
@@ -101,6 +97,9 @@ inline constexpr words::Text kEbrakeChanged =
     QTRV_TEXT("Editing", "Ebrake Changed, save required.");
 inline constexpr words::Text kGSensorChanged =
     QTRV_TEXT("Editing", "G-Sensor changed, save required.");
+// %1 what the switch was.
+inline constexpr words::Text kChangedCheckBeforeRiding =
+    QTRV_TEXT("Editing", "Changed from %1, not saved: check it before riding.");
 
 // Settings files. %1 the file's name, %2 why.
 inline constexpr words::Text kFileLoaded =
@@ -122,6 +121,14 @@ inline constexpr words::Text kHistoryLoaded =
 inline constexpr words::Text kHistoryUnreadable =
     QTRV_TEXT("History", "The history cannot be read: %1.");
 inline constexpr words::Text kHistoryNotKept = QTRV_TEXT("History", "History not kept: %1.");
+// The history's list: where an entry differs from the window. %1 the setting's caption, %2 its
+// value in the entry, %3 in the window ("Acceleration % 150 (window 120)").
+inline constexpr words::Text kDiffersFromWindow = QTRV_TEXT("History", "%1 %2 (window %3)");
+// In the window's place when its box holds no number.
+inline constexpr words::Text kWindowNotANumber = QTRV_TEXT("History", "not a number");
+inline constexpr words::Text kSameAsWindow = QTRV_TEXT("History", "same as the window");
+inline constexpr words::Text kLinesSkipped =
+    QTRV_TEXT_N("History", "%n damaged or foreign line(s) in the history were skipped.");
 
 // The tune history's dialog.
 inline constexpr words::Text kHistoryTitle = QTRV_TEXT("History", "Tune history");
@@ -133,14 +140,5 @@ inline constexpr words::Text kLoadIntoWindow = QTRV_TEXT("History", "&Load into 
 inline constexpr words::Text kLoadIntoWindowHelp =
     QTRV_TEXT("History", "Puts the chosen entry's settings into the window, marked unsent. "
                          "Nothing is sent until Save.");
-// %1 how many lines.
-inline constexpr words::Text kHistorySkipped =
-    QTRV_TEXT("History", "%1 damaged or foreign line(s) in the history were skipped.");
-inline constexpr words::Text kSameAsWindow = QTRV_TEXT("History", "same as the window");
-// An entry's setting where the window differs: %1 its caption, %2 the entry's value, %3 the
-// window's ("Acceleration % 150 (window 120)").
-inline constexpr words::Text kDiffersFromWindow = QTRV_TEXT("History", "%1 %2 (window %3)");
-// A box's value in the window when it holds no number.
-inline constexpr words::Text kNotANumber = QTRV_TEXT("History", "not a number");
 
 } // namespace texts

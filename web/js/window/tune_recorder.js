@@ -77,7 +77,7 @@ export class TuneRecorder {
     const load = byId('historyLoad');
     all.checked = form.device === '';
     byId('historyNote').textContent = contents.skipped > 0
-      ? say('kHistorySkipped', contents.skipped) : '';
+      ? sayCount('kLinesSkipped', contents.skipped) : '';
     const canLoad = () => list.selectedIndex >= 0 && form.canLoad();
     const fill = () => {
       list.replaceChildren(...this.options(contents.entries, all.checked ? null : form.device,

@@ -1,0 +1,146 @@
+// The language qtrv speaks: the catalogue taken from --lang or from the user's languages in the
+// environment (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), each case in a process of its own as a user
+// starts the program; and what qtrv says of a language it has no catalogue for.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+class TestLanguage : public QObject {
+    Q_OBJECT
+  private slots:
+    void catalogueTaken_data();
+    void catalogueTaken();
+    void languageWithoutCatalogue_data();
+    void languageWithoutCatalogue();
+};
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// Runs `program` with only the language variables of `environment` set among the four, and no
+// display.
+Run run(const QString& program, const QStringList& arguments, const QStringList& environment) {
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const char* name :
+         {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        variables.remove(QString::fromLatin1(name));
+    }
+    for (const QString& setting : environment) {
+        variables.insert(setting.section(QLatin1Char('='), 0, 0),
+                         setting.section(QLatin1Char('='), 1));
+    }
+    QProcess process;
+    process.setProcessEnvironment(variables);
+    process.start(program, arguments);
+    Run result;
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    result.status = process.exitCode();
+    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    result.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return result;
+}
+
+const QString kProbe = QStringLiteral(LANGUAGE_PROBE_PATH);
+const QString kQtrv = QStringLiteral(QTRV_PATH);
+
+} // namespace
+
+void TestLanguage::catalogueTaken_data() {
+    QTest::addColumn<QString>("chosen"); // --lang's value; empty: not given
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("used"); // "en": no catalogue
+    QTest::addColumn<bool>("found");   // the language asked for has a catalogue (or is English)
+
+    const QStringList none;
+    // From the environment.
+    QTest::newRow("LANG de_DE.UTF-8") << "" << QStringList{"LANG=de_DE.UTF-8"} << "de" << true;
+    QTest::newRow("LANG pt_BR") << "" << QStringList{"LANG=pt_BR"} << "pt_BR" << true;
+    QTest::newRow("LANG pt_BR.UTF-8") << "" << QStringList{"LANG=pt_BR.UTF-8"} << "pt_BR" << true;
+    QTest::newRow("LANG pt_PT: only Brazil's") << "" << QStringList{"LANG=pt_PT"} << "en" << true;
+    QTest::newRow("LANG zh_CN.UTF-8") << "" << QStringList{"LANG=zh_CN.UTF-8"} << "zh_CN" << true;
+    QTest::newRow("LANG C") << "" << QStringList{"LANG=C"} << "en" << true;
+    QTest::newRow("nothing set") << "" << none << "en" << true;
+    QTest::newRow("LANG en_US.UTF-8") << "" << QStringList{"LANG=en_US.UTF-8"} << "en" << true;
+    QTest::newRow("LANGUAGE en_GB:de: English first")
+        << "" << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=en_GB:de"} << "en" << true;
+    QTest::newRow("LANGUAGE fr:de")
+        << "" << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=fr:de"} << "fr" << true;
+    QTest::newRow("LANGUAGE without a catalogue, then one")
+        << "" << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=nl:it"} << "it" << true;
+    QTest::newRow("LC_ALL before LANG")
+        << "" << QStringList{"LANG=de_DE.UTF-8", "LC_ALL=es_ES.UTF-8"} << "es" << true;
+    QTest::newRow("LC_MESSAGES before LANG")
+        << "" << QStringList{"LANG=de_DE.UTF-8", "LC_MESSAGES=ru_RU.UTF-8"} << "ru" << true;
+    QTest::newRow("LC_ALL before LC_MESSAGES")
+        << "" << QStringList{"LC_MESSAGES=ru_RU.UTF-8", "LC_ALL=pl_PL.UTF-8"} << "pl" << true;
+    // From --lang, which the environment does not change.
+    QTest::newRow("--lang de") << "de" << QStringList{"LANG=fr_FR.UTF-8"} << "de" << true;
+    QTest::newRow("--lang de_DE.UTF-8") << "de_DE.UTF-8" << none << "de" << true;
+    QTest::newRow("--lang pt_BR") << "pt_BR" << none << "pt_BR" << true;
+    QTest::newRow("--lang pt-BR") << "pt-BR" << none << "pt_BR" << true;
+    QTest::newRow("--lang zh_cn") << "zh_cn" << none << "zh_CN" << true;
+    QTest::newRow("--lang pt_PT") << "pt_PT" << QStringList{"LANG=pt_BR"} << "en" << false;
+    QTest::newRow("--lang xx") << "xx" << QStringList{"LANG=de_DE.UTF-8"} << "en" << false;
+    QTest::newRow("--lang C") << "C" << QStringList{"LANG=de_DE.UTF-8"} << "en" << true;
+    QTest::newRow("--lang en") << "en" << QStringList{"LANG=de_DE.UTF-8"} << "en" << true;
+    QTest::newRow("--lang en_GB") << "en_GB" << QStringList{"LANG=de_DE.UTF-8"} << "en" << true;
+}
+
+void TestLanguage::catalogueTaken() {
+    QFETCH(QString, chosen);
+    QFETCH(QStringList, environment);
+    QFETCH(QString, used);
+    QFETCH(bool, found);
+
+    const Run result =
+        run(kProbe, chosen.isEmpty() ? QStringList() : QStringList{chosen}, environment);
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.out,
+             used + (found ? QStringLiteral(" found\n") : QStringLiteral(" missing\n")));
+}
+
+void TestLanguage::languageWithoutCatalogue_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("err"); // standard error's first line, or all of it when empty
+
+    const QString notice = QStringLiteral("qtrv: no translation for xx; English is used.");
+    QTest::newRow("help") << QStringList{"--lang", "xx", "--help"} << 0 << notice;
+    QTest::newRow("help, --lang=") << QStringList{"--lang=xx", "--help"} << 0 << notice;
+    QTest::newRow("a mistake") << QStringList{"--lang", "xx", "--bogus"} << 2 << notice;
+    QTest::newRow("a language with one") << QStringList{"--lang", "de", "--help"} << 0 << "";
+    QTest::newRow("English") << QStringList{"--lang", "en", "--help"} << 0 << "";
+}
+
+// Said once, in one line, before the rest; English is used, as the help shows.
+void TestLanguage::languageWithoutCatalogue() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+
+    const Run result = run(kQtrv, arguments, {QStringLiteral("LANG=C")});
+    QCOMPARE(result.status, status);
+    if (err.isEmpty()) {
+        QCOMPARE(result.err, QString());
+    } else {
+        QVERIFY2(result.err.startsWith(err + QLatin1Char('\n')), qPrintable(result.err));
+        QCOMPARE(result.err.count(err), 1);
+    }
+    // The help in English: the catalogues hold no other words yet, and none was found for xx.
+    const QString usage = QStringLiteral("Usage: qtrv [options]\nQTRV Tuning Utility: read,");
+    QVERIFY2(status == 0 ? result.out.startsWith(usage) : result.err.contains(usage),
+             qPrintable(result.out + result.err));
+}
+
+QTEST_GUILESS_MAIN(TestLanguage)
+#include "test_language.moc"
