@@ -47,8 +47,6 @@ const NamedText kPage[] = {
     {"kWaySerial", QTRV_TEXT("Page", "Serial port (Web Serial)")},
     {"kWayUsb", QTRV_TEXT("Page", "USB adapter (direct)")},
 
-    {"kCancel", QTRV_TEXT("Page", "Cancel")},
-    {"kClose", QTRV_TEXT("Page", "Close")},
     // A percentage box's - and + on a phone. %1 the box's caption.
     {"kDecrease", QTRV_TEXT("Page", "Decrease %1")},
     {"kIncrease", QTRV_TEXT("Page", "Increase %1")},

@@ -37,7 +37,7 @@ HistoryDialog::HistoryDialog(QList<history::Entry> entries, int skipped, QString
                              QWidget* parent)
     : QDialog(parent), m_entries(std::move(entries)), m_device(std::move(device)),
       m_differences(std::move(differences)) {
-    setWindowTitle(tr("Tune history"));
+    setWindowTitle(Said(texts::kHistoryTitle));
     m_list = new QTreeWidget(this);
     m_list->setRootIsDecorated(false);
     m_list->setAllColumnsShowFocus(true);
@@ -46,11 +46,9 @@ HistoryDialog::HistoryDialog(QList<history::Entry> entries, int skipped, QString
     //: The history list's column headings.
     m_list->setHeaderLabels(
         {tr("Time (UTC)"), tr("What happened"), tr("Device"), tr("Differs from the window")});
-    m_list->setAccessibleName(tr("Tune history"));
-    m_list->setAccessibleDescription(
-        tr("Newest first. Each entry gives its time, what happened, the device and the settings "
-           "in which it differs from the window."));
-    m_allDevices = new QCheckBox(tr("Show &all devices"), this);
+    m_list->setAccessibleName(Said(texts::kHistoryTitle));
+    m_list->setAccessibleDescription(Said(texts::kHistoryHelp));
+    m_allDevices = new QCheckBox(Said(texts::kShowAllDevices), this);
     m_allDevices->setChecked(m_device.isEmpty());
     m_note = new QLabel(this);
     m_note->setWordWrap(true);
@@ -58,13 +56,11 @@ HistoryDialog::HistoryDialog(QList<history::Entry> entries, int skipped, QString
         m_note->setText(SaidCount(texts::kLinesSkipped, skipped));
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    //: Closes the history without loading anything.
-    buttons->button(QDialogButtonBox::Close)->setText(tr("Close"));
-    m_load = buttons->addButton(tr("&Load into window"), QDialogButtonBox::AcceptRole);
+    // Closes the history without loading anything.
+    buttons->button(QDialogButtonBox::Close)->setText(Said(texts::kClose));
+    m_load = buttons->addButton(Said(texts::kLoadIntoWindow), QDialogButtonBox::AcceptRole);
     m_load->setDefault(true);
-    m_load->setAccessibleDescription(
-        tr("Puts the chosen entry's settings into the window, marked unsent. Nothing is sent "
-           "until Save."));
+    m_load->setAccessibleDescription(Said(texts::kLoadIntoWindowHelp));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_load, &QPushButton::clicked, this, [this] {
         const QTreeWidgetItem* item = m_list->currentItem();

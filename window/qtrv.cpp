@@ -168,7 +168,8 @@ void QTRV::showLook(LinkLook look) {
     Shape1->setFillColor(look == LinkLook::Disconnected     ? kRed
                          : look == LinkLook::AwaitingReport ? kYellow
                                                             : kGreen);
-    bOpen->setText(look == LinkLook::Disconnected ? tr("Connect") : tr("Disconnect"));
+    bOpen->setText(look == LinkLook::Disconnected ? Said(texts::kConnect)
+                                                  : Said(texts::kDisconnect));
     m_form->setEnabled(look == LinkLook::Connected);
     bSave->setEnabled(look == LinkLook::Connected);
     bExit->setEnabled(true);

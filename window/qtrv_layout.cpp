@@ -1,5 +1,7 @@
 // The window's controls and where they stand.
+#include "messages.h"
 #include "qtrv.h"
+#include "said.h"
 
 #include "desktop_keys.h"
 #include "indicator_shape.h"
@@ -93,18 +95,18 @@ void QTRV::createControls() {
 
     tLogo = label(this, kMakerAddress, centre);
     place(tLogo, 120, 240, 2655, 495, boldFont(QStringLiteral("Magneto"), 15.75));
-    //: The window's title beside the maker's address.
-    tTitle = label(this, tr("Tuning Utility V2.0"), centre);
+    // The window's title beside the maker's address.
+    tTitle = label(this, Said(texts::kTitle), centre);
     place(tTitle, 2760, 360, 2535, 375, arial975);
 
-    //: The caption of the box that takes the serial port.
-    tCPort = label(this, tr("Com Port"), centre);
+    // The caption of the box that takes the serial port.
+    tCPort = label(this, Said(texts::kComPort), centre);
     place(tCPort, 537, 1080, 1215, 330, arial975);
     pCPort = new QComboBox(this);
     place(pCPort, 1857, 1080, 735, 330, arial825); // before its text box is made, in this font
     pCPort->setEditable(true);
     pCPort->setInsertPolicy(QComboBox::NoInsert);
-    bOpen = button(this, tr("Connect"), true);
+    bOpen = button(this, Said(texts::kConnect), true);
     place(bOpen, 2817, 1080, 1215, 330, arial825);
     Shape1 = new IndicatorShape(this);
     Shape1->setGeometry(pixels(4339), pixels(1080), pixels(495), pixels(330));
@@ -142,21 +144,21 @@ void QTRV::createControls() {
     place(bTPS, 600, 3840, 1815, 375, arial825);
     bEbrk = button(this, QString::fromStdString(SwitchCaption(7, false)), false);
     place(bEbrk, 3098, 3840, 1815, 375, arial825);
-    //: Loads the default tune into the boxes.
-    bDef = button(this, tr("Default"), false);
+    // Loads the default tune into the boxes.
+    bDef = button(this, Said(texts::kDefault), false);
     place(bDef, 720, 4320, 855, 375, arial825);
-    //: Sends the settings to QTRV.
-    bSave = button(this, tr("Save"), false);
+    // Sends the settings to QTRV.
+    bSave = button(this, Said(texts::kSave), false);
     place(bSave, 2040, 4320, 975, 375, arial825);
-    bExit = button(this, tr("Exit"), true);
+    bExit = button(this, Said(texts::kExit), true);
     place(bExit, 3360, 4320, 975, 375, arial825);
 
     tStatus = new StatusLine(this);
     tStatus->setAlignment(centre | Qt::AlignTop);
     tStatus->setWordWrap(true);
     place(tStatus, 945, 4800, 3495, 495, arial975);
-    //: %1 the support's e-mail address.
-    Label1 = label(this, tr("Support: %1").arg(kSupportAddress), centre);
+    // %1 the support's e-mail address.
+    Label1 = label(this, Said(texts::kSupport, kSupportAddress), centre);
     place(Label1, 720, 5640, 3975, 615, boldFont(QStringLiteral("Magneto"), 12));
 
     // Screen readers name each box by the caption beside it.
@@ -168,12 +170,12 @@ void QTRV::createControls() {
     // The indicator says the link state in words; the status line is read as its message.
     //: What screen readers call the red, yellow or green light beside Connect.
     Shape1->setAccessibleName(tr("Link state"));
-    //: The link state of the light beside Connect, as screen readers say it.
-    Shape1->setColorWords({{kRed, tr("disconnected")},
-                           //: The link state of the light beside Connect.
-                           {kYellow, tr("waiting for QTRV")},
-                           //: The link state of the light beside Connect.
-                           {kGreen, tr("connected")}});
+    // The link state of the light beside Connect, as screen readers say it.
+    Shape1->setColorWords({{kRed, Said(texts::kLinkDisconnected)},
+                           // The link state of the light beside Connect.
+                           {kYellow, Said(texts::kLinkWaiting)},
+                           // The link state of the light beside Connect.
+                           {kGreen, Said(texts::kLinkConnected)}});
     //: What screen readers call the status line.
     tStatus->setAccessibleDescription(tr("Status"));
 

@@ -11,9 +11,9 @@
 
 SettingsFiles::SettingsFiles(QWidget* window, QWidget* enabledWith, StatusLine* status)
     : QObject(window), m_window(window), m_status(status),
-      m_load(
-          AddMenuAction(window, tr("Load settings file..."), QKeySequence(Qt::CTRL | Qt::Key_O))),
-      m_save(AddMenuAction(window, tr("Save settings to file..."),
+      m_load(AddMenuAction(window, Said(texts::kLoadSettingsFile),
+                           QKeySequence(Qt::CTRL | Qt::Key_O))),
+      m_save(AddMenuAction(window, Said(texts::kSaveSettingsFile),
                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))) {
     FollowEnabled(enabledWith, {m_load, m_save});
     connect(m_load, &QAction::triggered, this, [this] {

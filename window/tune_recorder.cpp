@@ -70,8 +70,9 @@ QString differences(const TuningParameters& settings, const SaveFields& now) {
 TuneRecorder::TuneRecorder(QWidget* window, StatusLine* status, int readBackPauseMs,
                            int readBackAnswerMs)
     : QObject(window), m_window(window), m_status(status),
-      m_history(AddMenuAction(window, tr("Tune history..."), QKeySequence(Qt::CTRL | Qt::Key_H))),
-      m_undo(AddMenuAction(window, tr("Undo last save"))),
+      m_history(
+          AddMenuAction(window, Said(texts::kTuneHistoryItem), QKeySequence(Qt::CTRL | Qt::Key_H))),
+      m_undo(AddMenuAction(window, Said(texts::kUndoLastSave))),
       //: A checkable menu item: after each Save, QTRV's settings are read and compared.
       m_readBack(AddMenuAction(window, tr("Read back after Save"))),
       m_readBackPause(new QTimer(this)), m_readBackAnswer(new QTimer(this)) {

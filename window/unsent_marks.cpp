@@ -24,8 +24,8 @@ void setMark(QWidget* control, bool unsent) {
     font.setItalic(unsent);
     control->setFont(font);
     control->setAccessibleDescription(
-        //: What a screen reader says of a setting the window shows but QTRV does not hold.
-        unsent ? QCoreApplication::translate("UnsentMarks", "changed, not saved") : QString());
+        // What a screen reader says of a setting the window shows but QTRV does not hold.
+        unsent ? Said(texts::kUnsentWords) : QString());
 }
 
 bool switchSet(const std::optional<std::string>& field) {
@@ -39,15 +39,13 @@ void markSwitch(QWidget* control, int setting, const std::optional<bool>& held, 
     auto* button = qobject_cast<QAbstractButton*>(control);
     const bool unsent = held && *held != now;
     const bool check = unsent && NeedsRidingCheck(setting, *held, now);
-    //: A switch button's name for screen readers while its change is unsent: %1 the switch's
-    //: caption, %2 its word now, %3 its word before ("TPS Reverse, changed from Normal, not
-    //: saved").
-    const QString name =
-        unsent ? QCoreApplication::translate("UnsentMarks", "%1 %2, changed from %3, not saved")
-                     .arg(tunes::SettingCaption(setting),
-                          QString::fromLatin1(SwitchWord(setting, now)),
-                          QString::fromLatin1(SwitchWord(setting, *held)))
-               : QString();
+    // A switch button's name for screen readers while its change is unsent: %1 the switch's
+    // caption, %2 its word now, %3 its word before ("TPS Reverse, changed from Normal, not
+    // saved").
+    const QString name = unsent ? Said(texts::kSwitchUnsent, tunes::SettingCaption(setting),
+                                       QString::fromLatin1(SwitchWord(setting, now)),
+                                       QString::fromLatin1(SwitchWord(setting, *held)))
+                                : QString();
     if (button->accessibleName() != name) {
         button->setAccessibleName(name);
     }
@@ -115,12 +113,12 @@ UnsentMarks::Answer UnsentMarks::ask(const QString& asked, const SaveFields& now
                          QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_window);
     question.setInformativeText(describe(now, typed));
     // Alt+S and Alt+D answer at once; Enter saves and Escape cancels.
-    //: The unsent changes' question: save them, then go on.
-    question.button(QMessageBox::Save)->setText(tr("&Save"));
-    //: The unsent changes' question: drop them and go on.
-    question.button(QMessageBox::Discard)->setText(tr("&Discard"));
-    //: The unsent changes' question: stay, nothing dropped.
-    question.button(QMessageBox::Cancel)->setText(tr("Cancel"));
+    // The unsent changes' question: save them, then go on.
+    question.button(QMessageBox::Save)->setText(Said(texts::kAnswerSave));
+    // The unsent changes' question: drop them and go on.
+    question.button(QMessageBox::Discard)->setText(Said(texts::kAnswerDiscard));
+    // The unsent changes' question: stay, nothing dropped.
+    question.button(QMessageBox::Cancel)->setText(Said(texts::kCancel));
     question.setDefaultButton(QMessageBox::Save);
     question.setEscapeButton(QMessageBox::Cancel);
     switch (question.exec()) {
