@@ -2,9 +2,12 @@
 
 #include "console.h"
 #include "controller_session.h"
+#include "language.h"
 #include "numbers.h"
 #include "shown_text.h"
 #include "tune_history.h"
+
+#include <QCoreApplication>
 
 #include <array>
 #include <cstdio>
@@ -16,20 +19,37 @@ namespace {
 constexpr std::chrono::milliseconds kDefaultTimeout{2000};
 constexpr double kLongestTimeoutSeconds = 3600;
 
+// What Qt's command-line parser says of a slip, marked here so that the catalogues carry them
+// (the parser looks them up in its own context, "QCommandLineParser").
+[[maybe_unused]] constexpr const char* kParserTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
+};
+
 } // namespace
 
 QString Usage() {
-    return QStringLiteral(
-        "Usage:\n"
-        "    qtrvctl ports [--json]\n"
-        "    qtrvctl read  [--port P] [--timeout SECONDS] [--json]\n"
-        "    qtrvctl write [--port P] [--timeout SECONDS] [--verify] (FILE | - | @N | "
-        "KEY=VALUE)...\n"
-        "    qtrvctl history [--device D] [-n N] [--json]\n"
-        "    qtrvctl diff  [--port P] [--timeout SECONDS] A B\n"
-        "\n"
-        "Reads and writes the settings of a QTRV controller on a serial line.\n"
-        "\n"
+    // The help in paragraphs, each a text of its own: a change to one leaves the others'
+    // translations standing.
+    //: The synopsis of qtrvctl --help. Keep the command names, the options and the signs
+    //: ([ ] ( | ) ...) as they are; FILE, P, SECONDS, N and D may be translated when the list of
+    //: options translates them alike.
+    const QString synopsis = QCoreApplication::translate(
+        "qtrvctl", "Usage:\n"
+                   "    qtrvctl ports [--json]\n"
+                   "    qtrvctl read  [--port P] [--timeout SECONDS] [--json]\n"
+                   "    qtrvctl write [--port P] [--timeout SECONDS] [--verify] (FILE | - | @N | "
+                   "KEY=VALUE)...\n"
+                   "    qtrvctl history [--device D] [-n N] [--json]\n"
+                   "    qtrvctl diff  [--port P] [--timeout SECONDS] A B\n");
+    const QString about = QCoreApplication::translate(
+        "qtrvctl", "Reads and writes the settings of a QTRV controller on a serial line.\n");
+    //: The commands and options of qtrvctl --help, one a line with its explanation from the
+    //: 21st column on. Keep the command names and the options as they are.
+    const QString commands = QCoreApplication::translate(
+        "qtrvctl",
         "  ports             list the serial ports by number, with device and state\n"
         "  read              print the controller's nine settings\n"
         "  write             lay settings files (- for standard input), history entries and\n"
@@ -51,16 +71,29 @@ QString Usage() {
         "  --no-history      (read, write, diff) record nothing in the tune history\n"
         "  --device D        (history) only this device: as listed, or a port as for --port\n"
         "  -n N              (history) the N newest entries only\n"
-        "  --version         print the version\n"
-        "\n"
+        "  --version         print the version\n");
+    //: In qtrvctl --help, after --version. %1 lists the languages: en, de, fr, ...
+    const QString lang = QCoreApplication::translate(
+        "qtrvctl", "  --lang LANG       (before the command) the language of the messages and the\n"
+                   "                    help: %1\n"
+                   "                    (default: the system's language)\n");
+    //: In qtrvctl --help. Keep the keys, true, false, @N, @before-last-save, write --verify
+    //: and the paths as they are.
+    const QString keys = QCoreApplication::translate(
+        "qtrvctl",
         "Keys: acceleration, deceleration, turning (0 to 200), max_output, min_output,\n"
         "lfb_threshold (0 to 100), tps_reverse, ebrake_cut_off, calibrate_g (true or false).\n"
         "@N is the N-th newest history entry of the port's device; @before-last-save is what\n"
         "it held before its newest save, so write --verify @before-last-save undoes a save.\n"
-        "The history is $XDG_DATA_HOME/qtrv/history.jsonl (~/.local/share/qtrv/history.jsonl).\n"
+        "The history is $XDG_DATA_HOME/qtrv/history.jsonl (~/.local/share/qtrv/history.jsonl).\n");
+    const QString status = QCoreApplication::translate(
+        "qtrvctl",
         "Exit status: 0 done, 2 bad usage or input, 3 port cannot be opened, 4 no report\n"
         "(or one a write would change unasked), 5 verify found a difference, 6 link lost,\n"
         "7 the output could not be written. See qtrvctl(1).\n");
+    const QString gap = QStringLiteral("\n");
+    return synopsis + gap + about + gap + commands +
+           lang.arg(language::Available().join(QStringLiteral(", "))) + gap + keys + status;
 }
 
 std::optional<Command> CommandNamed(const QString& word) {
@@ -99,15 +132,20 @@ std::optional<ExitStatus> Parse(QCommandLineParser& parser, const Options& optio
                                 const QStringList& arguments, bool takesOperands) {
     parser.addOption(options.help);
     if (!parser.parse(arguments)) {
-        console::say(QString::fromStdString(QuoteText(parser.errorText().toStdString(), 120)) +
-                     QStringLiteral(" See qtrvctl --help."));
+        //: %1 says what was wrong with the command line ("Unknown option 'x'.").
+        console::say(
+            QCoreApplication::translate("qtrvctl", "%1 See qtrvctl --help.")
+                .arg(QString::fromStdString(QuoteText(parser.errorText().toStdString(), 120))));
         return kBadInput;
     }
     // An option with a value given twice is a slip, not a choice of the last.
     for (const QCommandLineOption* once : {&options.port, &options.timeout, &options.log}) {
         const QString name = once->names().constFirst();
         if (parser.optionNames().count(name) > 1) {
-            console::say(QStringLiteral("--%1 is given twice; give it once.").arg(name));
+            //: %1 an option's name: port, timeout or log.
+            console::say(
+                QCoreApplication::translate("qtrvctl", "--%1 is given twice; give it once.")
+                    .arg(name));
             return kBadInput;
         }
     }
@@ -115,7 +153,8 @@ std::optional<ExitStatus> Parse(QCommandLineParser& parser, const Options& optio
         return console::printData(Usage().toUtf8());
     }
     if (!takesOperands && !parser.positionalArguments().isEmpty()) {
-        console::say(QStringLiteral("Unexpected argument \"%1\" (see qtrvctl --help).")
+        console::say(QCoreApplication::translate("qtrvctl",
+                                                 "Unexpected argument \"%1\" (see qtrvctl --help).")
                          .arg(QString::fromStdString(
                              QuoteText(parser.positionalArguments().first().toStdString()))));
         return kBadInput;
@@ -137,8 +176,9 @@ std::optional<std::chrono::milliseconds> Timeout(const QCommandLineParser& parse
     }
     const auto seconds = ReadNumber(parser.value(options.timeout).toStdString());
     if (!seconds || *seconds <= 0 || *seconds > kLongestTimeoutSeconds) {
-        console::say(QStringLiteral("--timeout takes seconds: a number above 0, at most %1.")
-                         .arg(kLongestTimeoutSeconds));
+        console::say(QCoreApplication::translate(
+                         "qtrvctl", "--timeout takes seconds: a number above 0, at most %1.")
+                         .arg(QString::number(kLongestTimeoutSeconds)));
         return std::nullopt;
     }
     return std::chrono::milliseconds(qMax<qint64>(1, qRound64(*seconds * 1000)));
@@ -151,7 +191,8 @@ std::optional<qsizetype> Count(const QCommandLineParser& parser, const Options& 
     bool ok = false;
     const qsizetype count = parser.value(options.count).toInt(&ok);
     if (!ok || count < 1) {
-        console::say(QStringLiteral("-n takes a whole number of entries above 0."));
+        console::say(
+            QCoreApplication::translate("qtrvctl", "-n takes a whole number of entries above 0."));
         return std::nullopt;
     }
     return count;

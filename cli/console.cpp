@@ -1,5 +1,7 @@
 #include "console.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -15,7 +17,8 @@ ExitStatus printData(const QByteArray& data) {
         return kDone;
     }
     const int error = errno != 0 ? errno : EIO;
-    say(QStringLiteral("Could not write the output: %1")
+    //: %1 the system's reason: "No space left on device".
+    say(QCoreApplication::translate("qtrvctl", "Could not write the output: %1")
             .arg(QString::fromLocal8Bit(std::strerror(error))));
     return kOutputLost;
 }

@@ -3,10 +3,12 @@
 #include "comfunct.h"
 #include "console.h"
 #include "device_name.h"
-#include "link_messages.h"
+#include "messages.h"
 #include "port_selection.h"
+#include "said.h"
 #include "stop_signals.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -34,11 +36,13 @@ ControllerSession::~ControllerSession() {
 
 bool ControllerSession::logTo(const QString& path) {
     if (QString error; !m_log.open(path, &error)) {
-        console::say(QStringLiteral("Cannot open the wire log %1: %2").arg(path, error));
+        //: %1 the file's name, %2 why.
+        console::say(QCoreApplication::translate("qtrvctl", "Cannot open the wire log %1: %2")
+                         .arg(path, error));
         return false;
     }
     connect(&m_log, &WireLog::stopped, this,
-            [](const QString& reason) { console::say(link_messages::WireLogStopped(reason)); });
+            [](const QString& reason) { console::say(Said(texts::kWireLogStopped, reason)); });
     m_link.setWireLog(&m_log);
     return true;
 }
@@ -53,15 +57,18 @@ ExitStatus ControllerSession::open(const std::optional<QString>& typed) {
     } else {
         const auto port = comfunct::DefaultPort(m_link.catalogue());
         if (!port) {
-            console::say(QStringLiteral("No serial port can be opened now; give one with --port "
-                                        "(see qtrvctl ports)."));
+            console::say(QCoreApplication::translate("qtrvctl",
+                                                     "No serial port can be opened now; give one "
+                                                     "with --port (see qtrvctl ports)."));
             return kPortUnavailable;
         }
         m_link.setCommPort(*port);
     }
     const SerialLink::OpenResult opened = m_conversation.open();
     if (!opened.opened) {
-        console::say(link_messages::CannotOpen(opened, true).arg(portName()));
+        console::say(opened.holderPid > 0 ? Said(texts::kCannotOpenHeld, portName(), opened.reason,
+                                                 QString::number(opened.holderPid))
+                                          : Said(texts::kCannotOpen, portName(), opened.reason));
         return kPortUnavailable;
     }
     return kDone;
@@ -96,36 +103,57 @@ ControllerSession::Answer ControllerSession::requestReport(std::chrono::millisec
 
 ExitStatus ControllerSession::Explain(const Answer& answer, std::chrono::milliseconds timeout,
                                       bool afterSave) const {
-    const QString consequence = afterSave
-                                    ? QStringLiteral(" The save went out but was not verified.")
-                                    : QStringLiteral(" Nothing was changed.");
+    const QString port = portName();
     switch (answer.outcome) {
     case Outcome::Report:
         return kDone;
-    case Outcome::NoAnswer:
-        console::say(
-            QStringLiteral("No answer from QTRV on port %1 within %2 s... check your com "
-                           "port!")
-                .arg(portName(), QString::number(static_cast<double>(timeout.count()) / 1000)) +
-            consequence);
+    case Outcome::NoAnswer: {
+        const QString seconds = QString::number(static_cast<double>(timeout.count()) / 1000);
+        //: %1 the port, %2 the seconds waited: "2" or "0.5".
+        console::say(afterSave
+                         ? QCoreApplication::translate(
+                               "qtrvctl", "No answer from QTRV on port %1 within %2 s... check "
+                                          "your com port! The save went out but was not "
+                                          "verified.")
+                               .arg(port, seconds)
+                         : QCoreApplication::translate(
+                               "qtrvctl", "No answer from QTRV on port %1 within %2 s... check "
+                                          "your com port! Nothing was changed.")
+                               .arg(port, seconds));
         return kNoReport;
+    }
     case Outcome::Unreadable:
-        console::say(link_messages::Unreadable() + QStringLiteral(" on port %1.").arg(portName()) +
-                     consequence);
+        //: %1 the port.
+        console::say(afterSave ? QCoreApplication::translate(
+                                     "qtrvctl", "Could not read QTRV's answer on port %1. The save "
+                                                "went out but was not verified.")
+                                     .arg(port)
+                               : Said(texts::kUnreadableOnPort, port));
         return kNoReport;
     case Outcome::LinkLost:
         break;
     case Outcome::Stopped: {
         const int signal = StopSignals::received();
-        console::say(QStringLiteral("Stopped by signal %1; port %2 was closed.")
-                         .arg(signal)
-                         .arg(portName()) +
-                     (afterSave ? consequence : QStringLiteral(" Nothing was changed.")));
+        const QString number = QString::number(signal);
+        //: %1 the signal's number, %2 the port.
+        console::say(
+            afterSave
+                ? QCoreApplication::translate("qtrvctl",
+                                              "Stopped by signal %1; port %2 was closed. The save "
+                                              "went out but was not verified.")
+                      .arg(number, port)
+                : QCoreApplication::translate(
+                      "qtrvctl", "Stopped by signal %1; port %2 was closed. Nothing was changed.")
+                      .arg(number, port));
         return static_cast<ExitStatus>(128 + signal); // as a shell reports a signal's end
     }
     }
-    console::say(link_messages::LinkLost() + QStringLiteral(" at port %1.").arg(portName()) +
-                 (afterSave ? consequence : QString()));
+    //: %1 the port.
+    console::say(afterSave ? QCoreApplication::translate(
+                                 "qtrvctl", "Link to QTRV lost. Check the cable and power at port "
+                                            "%1. The save went out but was not verified.")
+                                 .arg(port)
+                           : Said(texts::kLinkLostAtPort, port));
     return kLinkLost;
 }
 

@@ -8,16 +8,14 @@
 #include "settings_source.h"
 #include "tune_settings.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString kController = QStringLiteral("controller");
 
 constexpr int kEqual = 0;
 constexpr int kDiffer = 1;
-
-// After a line whose change from A to B is to be checked before riding: the throttle's
-// direction, or the e-brake cut turned off.
-const QString kRidingCheckMark = QStringLiteral("  (check before riding)");
 
 bool needsRidingCheck(const tunes::SettingsPatch& a, const tunes::SettingsPatch& b, int index) {
     const auto at = static_cast<std::size_t>(index);
@@ -29,7 +27,8 @@ bool needsRidingCheck(const tunes::SettingsPatch& a, const tunes::SettingsPatch&
 QString valueText(const tunes::SettingsPatch& patch, int index) {
     return patch.given.test(static_cast<std::size_t>(index))
                ? tunes::SettingText(patch.values, index)
-               : QStringLiteral("(not given)");
+               //: In qtrvctl diff's lines, in place of the value of a key a tune does not give.
+               : QCoreApplication::translate("qtrvctl", "(not given)");
 }
 
 } // namespace
@@ -45,8 +44,11 @@ int RunDiff(const QStringList& arguments) {
     const auto timeout = std::get<std::chrono::milliseconds>(parsed);
     const QStringList sources = parser.positionalArguments();
     if (sources.size() != 2) {
-        console::say(QStringLiteral("diff compares two sources: FILE, -, @N, @before-last-save "
-                                    "or controller (see qtrvctl --help)."));
+        //: Keep FILE, -, @N, @before-last-save and controller as they are.
+        console::say(QCoreApplication::translate("qtrvctl",
+                                                 "diff compares two sources: FILE, -, @N, "
+                                                 "@before-last-save or controller (see qtrvctl "
+                                                 "--help)."));
         return kBadInput;
     }
     if (!SettingsSources::StandardInputOnce(sources)) {
@@ -62,7 +64,9 @@ int RunDiff(const QStringList& arguments) {
         }
         const tunes::PatchResult read = reader.read(source);
         if (!read.patch) {
-            console::say(QStringLiteral("%1: %2.").arg(SettingsSources::Name(source), read.error));
+            //: %1 the file or history reference, %2 what is wrong with it.
+            console::say(QCoreApplication::translate("qtrvctl", "%1: %2.")
+                             .arg(SettingsSources::Name(source), read.error));
             return kBadInput;
         }
         tunes[i] = read.patch;
@@ -79,13 +83,18 @@ int RunDiff(const QStringList& arguments) {
         }
     }
     // Key by key in the files' order; a key only one source gives differs too.
+    // After a line whose change from A to B is to be checked before riding: the throttle's
+    // direction, or the e-brake cut turned off.
+    //: Marks a line of qtrvctl diff: the change is to be checked before riding.
+    const QString ridingCheckMark = QCoreApplication::translate("qtrvctl", "(check before riding)");
     QByteArray lines;
     for (int i = 0; i < tunes::kSettingsCount; ++i) {
         const QString a = valueText(*tunes[0], i);
         const QString b = valueText(*tunes[1], i);
         if (a != b) {
-            const QString mark =
-                needsRidingCheck(*tunes[0], *tunes[1], i) ? kRidingCheckMark : QString();
+            const QString mark = needsRidingCheck(*tunes[0], *tunes[1], i)
+                                     ? QStringLiteral("  ") + ridingCheckMark
+                                     : QString();
             lines += QStringLiteral("%1 %2 %3%4\n")
                          .arg(tunes::SettingsKeys().at(i), a, b, mark)
                          .toUtf8();

@@ -8,6 +8,7 @@
 #include "settings_file.h"
 #include "tune_history.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -50,13 +51,15 @@ int RunHistory(const QStringList& arguments) {
     const qsizetype limit = *count;
     const history::Contents contents = history::Read(tune_history::Path());
     if (!contents.error.isEmpty()) {
-        console::say(QStringLiteral("The history %1 cannot be read: %2.")
+        //: %1 the history file, %2 why.
+        console::say(QCoreApplication::translate("qtrvctl", "The history %1 cannot be read: %2.")
                          .arg(tune_history::Path(), contents.error));
         return kBadInput;
     }
     if (contents.skipped > 0) {
-        console::say(QStringLiteral("%1 damaged or foreign line(s) in the history were skipped.")
-                         .arg(contents.skipped));
+        console::say(QCoreApplication::translate(
+            "qtrvctl", "%n damaged or foreign line(s) in the history were skipped.", nullptr,
+            contents.skipped));
     }
     const std::optional<QString> device =
         parser.isSet(options.device)
@@ -80,12 +83,13 @@ int RunHistory(const QStringList& arguments) {
             array.append(history::EntryObject(*it));
             continue;
         }
-        QString line =
-            QStringLiteral("@%1  %2  %3  port %4  %5 (%6)  %7")
-                .arg(reference)
-                .arg(history::TimeText(it->time), it->device)
-                .arg(it->port)
-                .arg(history::KindText(it->kind), it->program, settingsText(it->settings));
+        //: A line of qtrvctl history: @%1 the reference, %2 the time, %3 the device, %4 the port
+        //: number, %5 read, saved or read back, %6 the program, %7 the settings. Keep the two
+        //: spaces between the columns.
+        QString line = QCoreApplication::translate("qtrvctl", "@%1  %2  %3  port %4  %5 (%6)  %7")
+                           .arg(QString::number(reference), history::TimeText(it->time), it->device,
+                                QString::number(it->port), history::KindText(it->kind), it->program,
+                                settingsText(it->settings));
         lines += line.toUtf8() + '\n';
     }
     return console::printData(parser.isSet(options.json) ? QJsonDocument(array).toJson() : lines);

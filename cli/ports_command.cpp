@@ -6,33 +6,53 @@
 #include "commands.h"
 #include "console.h"
 #include "device_check.h"
+#include "driver_problem.h"
 #include "port_catalogue.h"
 #include "shown_text.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
 
-QString stateWord(DeviceState state) {
+// A device's state as the JSON output names it, in English whatever the language; the list
+// for people says it in the user's (stateText).
+const char* stateWord(DeviceState state) {
     switch (state) {
     case DeviceState::Available:
-        return QStringLiteral("free");
+        //: A serial port\'s state in qtrvctl ports.
+        return QT_TRANSLATE_NOOP("qtrvctl", "free");
     case DeviceState::Busy:
-        return QStringLiteral("busy");
+        //: A serial port\'s state in qtrvctl ports.
+        return QT_TRANSLATE_NOOP("qtrvctl", "busy");
     case DeviceState::PermissionDenied:
-        return QStringLiteral("no permission");
+        //: A serial port\'s state in qtrvctl ports.
+        return QT_TRANSLATE_NOOP("qtrvctl", "no permission");
     case DeviceState::NotATerminal:
-        return QStringLiteral("not a terminal");
+        //: A serial port\'s state in qtrvctl ports.
+        return QT_TRANSLATE_NOOP("qtrvctl", "not a terminal");
     case DeviceState::NoHardware:
-        return QStringLiteral("no hardware");
+        //: A serial port\'s state in qtrvctl ports.
+        return QT_TRANSLATE_NOOP("qtrvctl", "no hardware");
     case DeviceState::Listed:
-        return QStringLiteral("listed");
+        //: A serial port\'s state in qtrvctl ports.
+        return QT_TRANSLATE_NOOP("qtrvctl", "listed");
     case DeviceState::Missing:
         break;
     }
-    return QStringLiteral("missing");
+    //: A serial port\'s state in qtrvctl ports.
+    return QT_TRANSLATE_NOOP("qtrvctl", "missing");
+}
+
+// The state in the list for people, with the process id of the program holding the device.
+QString stateText(const DeviceInspection& inspection) {
+    const QString state = QCoreApplication::translate("qtrvctl", stateWord(inspection.state));
+    //: In qtrvctl ports: %1 the state ("busy"), %2 the process id of the program holding it.
+    return inspection.holderPid > 0 ? QCoreApplication::translate("qtrvctl", "%1 (pid %2)")
+                                          .arg(state, QString::number(inspection.holderPid))
+                                    : state;
 }
 
 QString shown(const QString& name) {
@@ -54,22 +74,20 @@ int RunPorts(const QStringList& arguments) {
     for (qsizetype i = 0; i < catalogue.devices().size(); ++i) {
         const PortDevice& device = catalogue.devices()[i];
         const DeviceInspection inspection = InspectDevice(device.path);
-        const QString state = stateWord(inspection.state);
+        const QString state = QString::fromLatin1(stateWord(inspection.state));
         const int number = catalogue.numberOf(i);
         QJsonObject port{{QStringLiteral("port"), number},
                          {QStringLiteral("device"), device.path},
                          {QStringLiteral("description"), device.description},
                          {QStringLiteral("state"), state}};
-        QString stateText = state;
         if (inspection.holderPid > 0) {
             port.insert(QStringLiteral("pid"), inspection.holderPid);
-            stateText += QStringLiteral(" (pid %1)").arg(inspection.holderPid);
         }
         ports.append(port);
         // A name holding a tab or a line end would split its line or forge another.
         lines += QStringLiteral("%1\t%2\t%3\t%4\n")
                      .arg(number)
-                     .arg(shown(device.path), shown(device.description), stateText)
+                     .arg(shown(device.path), shown(device.description), stateText(inspection))
                      .toUtf8();
     }
     // An adapter Windows found but cannot use has no port to open; it is where the user looks.
@@ -83,9 +101,13 @@ int RunPorts(const QStringList& arguments) {
                                  {QStringLiteral("state"), QStringLiteral("driver problem")},
                                  {QStringLiteral("problem"), problem.problemCode},
                                  {QStringLiteral("message"), problem.message}});
-        lines += QStringLiteral("-\t%1\t%2\tdriver problem: %3\n")
+        //: In qtrvctl ports, the state of an adapter whose driver failed: %1 what Windows says.
+        const QString state = QCoreApplication::translate("qtrvctl", "driver problem: %1")
+                                  .arg(shown(QString::fromStdString(com_ports::DriverProblem(
+                                      static_cast<unsigned>(problem.problemCode), true))));
+        lines += QStringLiteral("-\t%1\t%2\t%3\n")
                      .arg(device.isEmpty() ? QStringLiteral("-") : shown(device),
-                          shown(problem.adapter), shown(problem.problem))
+                          shown(problem.adapter), state)
                      .toUtf8();
     }
     return console::printData(parser.isSet(options.json) ? QJsonDocument(ports).toJson() : lines);

@@ -4,6 +4,8 @@
 #include "console.h"
 #include "settings_file.h"
 
+#include <QCoreApplication>
+
 int RunRead(const QStringList& arguments) {
     QCommandLineParser parser;
     const command_line::Options options;
@@ -21,8 +23,10 @@ int RunRead(const QStringList& arguments) {
     // The values a write would not keep as they are: said, so that a file made of this report is
     // fixed before it is written back.
     if (const QStringList changes = tunes::DescribeSaveChanges(answer.report); !changes.isEmpty()) {
-        console::say(QStringLiteral("A write refuses these values until their keys are given "
-                                    "explicitly: %1.")
+        //: %1 the values: "deceleration (QTRV reports 99999, Save would send 200), ...".
+        console::say(QCoreApplication::translate("qtrvctl",
+                                                 "A write refuses these values until their keys "
+                                                 "are given explicitly: %1.")
                          .arg(changes.join(QStringLiteral(", "))));
     }
     const TuningParameters& settings = answer.settings;

@@ -8,13 +8,15 @@
 #include "shown_text.h"
 #include "tune_history.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cstdio>
 
 bool SettingsSources::StandardInputOnce(const QStringList& operands) {
     if (operands.count(QStringLiteral("-")) > 1) {
-        console::say(QStringLiteral("Standard input (-) can be given once only."));
+        console::say(
+            QCoreApplication::translate("qtrvctl", "Standard input (-) can be given once only."));
         return false;
     }
     return true;
@@ -32,7 +34,9 @@ tunes::PatchResult SettingsSources::read(const QString& operand) {
     }
     const auto named = device();
     if (!named) {
-        return {std::nullopt, QStringLiteral("no device to look up in the history (give --port)")};
+        //: Why a history reference (@N) cannot be read; said after the reference and a colon.
+        return {std::nullopt, QCoreApplication::translate(
+                                  "qtrvctl", "no device to look up in the history (give --port)")};
     }
     if (!m_history) {
         m_history = history::Read(tune_history::Path()); // once for every reference
@@ -53,7 +57,8 @@ QString SettingsSources::Name(const QString& operand) {
     // A long operand is quoted in part: the reason after it must still show.
     constexpr std::size_t kLongestQuote = 80;
     return operand == QLatin1String("-")
-               ? QStringLiteral("standard input")
+               //: How messages name "-": "standard input: ... nothing was sent."
+               ? QCoreApplication::translate("qtrvctl", "standard input")
                : QString::fromStdString(QuoteText(operand.toStdString(), kLongestQuote));
 }
 

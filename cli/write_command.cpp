@@ -4,12 +4,15 @@
 #include "commands.h"
 #include "console.h"
 #include "controller_session.h"
-#include "link_messages.h"
+#include "messages.h"
 #include "riding_checks.h"
+#include "said.h"
 #include "save_fields.h"
 #include "settings_file.h"
 #include "settings_source.h"
 #include "tune_history.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -25,7 +28,8 @@ std::optional<tunes::SettingsPatch> readOperands(const QStringList& operands,
                                             ? tunes::ParseAssignment(operand)
                                             : sources.read(operand);
         if (!read.patch) {
-            console::say(QStringLiteral("%1: %2; nothing was sent.")
+            //: %1 the file or the assignment, %2 what is wrong with it.
+            console::say(QCoreApplication::translate("qtrvctl", "%1: %2; nothing was sent.")
                              .arg(SettingsSources::Name(operand), read.error));
             return std::nullopt;
         }
@@ -38,7 +42,9 @@ QString describeDifferences(const TuningParameters& sent, const TuningParameters
     QStringList parts;
     for (const QString& key : tunes::DifferingKeys(sent, held)) {
         const auto index = static_cast<int>(tunes::SettingsKeys().indexOf(key));
-        parts << QStringLiteral("%1 (sent %2, QTRV holds %3)")
+        //: One of the keys that differ after a save: %1 the key, %2 the value sent, %3 the value
+        //: the controller holds.
+        parts << QCoreApplication::translate("qtrvctl", "%1 (sent %2, QTRV holds %3)")
                      .arg(key, tunes::SettingText(sent, index), tunes::SettingText(held, index));
     }
     return parts.join(QStringLiteral(", "));
@@ -56,8 +62,8 @@ int RunWrite(const QStringList& arguments) {
     }
     const auto timeout = std::get<std::chrono::milliseconds>(parsed);
     if (parser.positionalArguments().isEmpty()) {
-        console::say(QStringLiteral("write needs settings: FILE, - or KEY=VALUE (see qtrvctl "
-                                    "--help)."));
+        console::say(QCoreApplication::translate(
+            "qtrvctl", "write needs settings: FILE, - or KEY=VALUE (see qtrvctl --help)."));
         return kBadInput;
     }
     SettingsSources sources(command_line::Port(parser, options));
@@ -77,12 +83,15 @@ int RunWrite(const QStringList& arguments) {
     // A setting the user did not give goes out as the controller holds it, or nothing goes out.
     if (const QStringList changes = tunes::DescribeSaveChanges(answer.report, patch->given);
         !changes.isEmpty()) {
-        console::say(
-            QStringLiteral("Nothing was saved: a save would change settings you did not give: %1. "
-                           "Give these keys explicitly, for example %2.")
-                .arg(changes.join(QStringLiteral(", ")),
-                     tunes::SaveChangeAssignments(answer.report, patch->given)
-                         .join(QLatin1Char(' '))));
+        //: %1 the settings a save would change ("deceleration (QTRV reports 99999, Save would
+        //: send 200)"), %2 the assignments that give them ("deceleration=200").
+        console::say(QCoreApplication::translate(
+                         "qtrvctl",
+                         "Nothing was saved: a save would change settings you did not give: %1. "
+                         "Give these keys explicitly, for example %2.")
+                         .arg(changes.join(QStringLiteral(", ")),
+                              tunes::SaveChangeAssignments(answer.report, patch->given)
+                                  .join(QLatin1Char(' '))));
         return kNoReport;
     }
     tune_history::Record(session, history::Kind::Read, answer.settings);
@@ -90,12 +99,15 @@ int RunWrite(const QStringList& arguments) {
     patch->applyTo(settings);
     const auto save = MakeSave(SaveFieldsOf(settings));
     if (!save) {
-        console::say(QStringLiteral("Save not sent: the settings do not make a save command."));
+        console::say(QCoreApplication::translate(
+            "qtrvctl", "Save not sent: the settings do not make a save command."));
         return kBadInput;
     }
     if (!session.sendSave(save->command)) {
-        console::say(link_messages::SaveNotSent() +
-                     QStringLiteral(": port %1 did not take it.").arg(session.portName()));
+        //: %1 the port.
+        console::say(
+            QCoreApplication::translate("qtrvctl", "Save did not go out: port %1 did not take it.")
+                .arg(session.portName()));
         return kLinkLost;
     }
     tune_history::Record(session, history::Kind::Saved, save->settings, answer.settings);
@@ -107,15 +119,20 @@ int RunWrite(const QStringList& arguments) {
         tune_history::Record(session, history::Kind::ReadBack, check.settings);
         if (const QString differences = describeDifferences(save->settings, check.settings);
             !differences.isEmpty()) {
-            console::say(QStringLiteral("Verify found a difference: %1.").arg(differences));
+            //: %1 the keys that differ: "turning (sent 99, QTRV holds 120), ...".
+            console::say(QCoreApplication::translate("qtrvctl", "Verify found a difference: %1.")
+                             .arg(differences));
             return kVerifyFailed;
         }
     }
     session.close(); // what was written reaches the line first
     const std::string check = RidingCheckSentence(answer.settings, save->settings);
-    console::say((parser.isSet(options.verify)
-                      ? link_messages::SaveSent() + QStringLiteral(" QTRV holds the values sent.")
-                      : link_messages::SaveSent()) +
-                 (check.empty() ? QString() : QLatin1Char(' ') + QString::fromStdString(check)));
+    const QString saved =
+        Said(parser.isSet(options.verify) ? texts::kSaveSentVerified : texts::kSaveSent);
+    //: Two sentences one after the other: %1 that the save went out, %2 what to check before
+    //: riding.
+    console::say(check.empty() ? saved
+                               : QCoreApplication::translate("qtrvctl", "%1 %2")
+                                     .arg(saved, QString::fromStdString(check)));
     return kDone;
 }

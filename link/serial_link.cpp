@@ -5,6 +5,8 @@
 #include "port_resolver.h"
 #include "wire_log.h"
 
+#include <QCoreApplication>
+
 void SerialLink::setCommPort(qint16 portNumber) {
     m_portNumber = portNumber;
     m_devicePath.clear();
@@ -42,11 +44,13 @@ SerialLink::OpenResult SerialLink::notOpened(const QString& device, std::optiona
 
 SerialLink::OpenResult SerialLink::open() {
     if (isOpen()) {
-        return {false, QStringLiteral("it is open already")};
+        //: Why a port cannot be opened: "Cannot open port 3: <this>."
+        return {false, QCoreApplication::translate("Link", "it is open already")};
     }
     const auto device = chosenDevice();
     if (!device) {
-        return {false, QStringLiteral("no device has that number")};
+        //: Why a port cannot be opened: "Cannot open port 3: <this>."
+        return {false, QCoreApplication::translate("Link", "no device has that number")};
     }
     return openDevice(*device);
 }

@@ -5,6 +5,7 @@
 #include "device_check.h"
 #include "wire_log.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QHash>
@@ -30,11 +31,14 @@ QString openFailureReason(const QString& path, QSerialPort::SerialPortError erro
     case QSerialPort::DeviceNotFoundError:
         return DescribeDeviceState(DeviceState::Missing);
     case QSerialPort::PermissionError:
-        return QStringLiteral("it could not be locked, it may be in use");
+        //: Why a port cannot be opened: "Cannot open port 3: <this>."
+        return QCoreApplication::translate("Link", "it could not be locked, it may be in use");
     case QSerialPort::UnsupportedOperationError:
-        return QStringLiteral("it does not take the line settings");
+        //: Why a port cannot be opened: "Cannot open port 3: <this>."
+        return QCoreApplication::translate("Link", "it does not take the line settings");
     default:
-        return QStringLiteral("the system would not open it");
+        //: Why a port cannot be opened: "Cannot open port 3: <this>."
+        return QCoreApplication::translate("Link", "the system would not open it");
     }
 }
 

@@ -7,6 +7,8 @@
 #include "windows_serial_port.h"
 #include "wire_log.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString openFailureReason(const QString& path, WindowsSerialPort::OpenError error) {
@@ -16,7 +18,8 @@ QString openFailureReason(const QString& path, WindowsSerialPort::OpenError erro
     case WindowsSerialPort::OpenError::Busy:
         return DescribeDeviceState(DeviceState::Busy);
     case WindowsSerialPort::OpenError::Settings:
-        return QStringLiteral("it does not take the line settings");
+        //: Why a port cannot be opened: "Cannot open port 3: <this>."
+        return QCoreApplication::translate("Link", "it does not take the line settings");
     case WindowsSerialPort::OpenError::None:
     case WindowsSerialPort::OpenError::Other:
         break;
@@ -24,7 +27,7 @@ QString openFailureReason(const QString& path, WindowsSerialPort::OpenError erro
     // Windows tells whether it lists the port, never whether it would open: the open said no.
     return CheckDevice(path) == DeviceState::Missing
                ? DescribeDeviceState(DeviceState::Missing)
-               : QStringLiteral("the system would not open it");
+               : QCoreApplication::translate("Link", "the system would not open it");
 }
 
 } // namespace

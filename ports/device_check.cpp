@@ -1,5 +1,7 @@
 #include "device_check.h"
 
+#include <QCoreApplication>
+
 DeviceState CheckDevice(const QString& path) {
     return InspectDevice(path).state;
 }
@@ -7,19 +9,26 @@ DeviceState CheckDevice(const QString& path) {
 QString DescribeDeviceState(DeviceState state) {
     switch (state) {
     case DeviceState::Available:
-        return QStringLiteral("it is free");
+        //: Why a port cannot be opened: "Cannot open port 3: <this>."
+        return QCoreApplication::translate("Link", "it is free");
     case DeviceState::Missing:
-        return QStringLiteral("the device is missing");
+        //: Why a port cannot be opened: "Cannot open port 3: <this>."
+        return QCoreApplication::translate("Link", "the device is missing");
     case DeviceState::NotATerminal:
-        return QStringLiteral("it is not a serial port");
+        //: Why a port cannot be opened: "Cannot open port 3: <this>."
+        return QCoreApplication::translate("Link", "it is not a serial port");
     case DeviceState::NoHardware:
-        return QStringLiteral("no serial hardware behind it");
+        //: Why a port cannot be opened: "Cannot open port 3: <this>."
+        return QCoreApplication::translate("Link", "no serial hardware behind it");
     case DeviceState::PermissionDenied:
-        return QStringLiteral("permission denied (join the dialout group)");
+        //: Why a port cannot be opened: "Cannot open port 3: <this>."
+        return QCoreApplication::translate("Link", "permission denied (join the dialout group)");
     case DeviceState::Busy:
-        return QStringLiteral("busy, another program holds it");
+        //: Why a port cannot be opened: "Cannot open port 3: <this>."
+        return QCoreApplication::translate("Link", "busy, another program holds it");
     case DeviceState::Listed:
-        return QStringLiteral("Windows lists it");
+        //: Why a port cannot be opened: "Cannot open port 3: <this>."
+        return QCoreApplication::translate("Link", "Windows lists it");
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #include "driver_problem.h"
 
+#include "say.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -13,81 +15,117 @@ std::string upper(std::string text) {
     return text;
 }
 
-// What a problem code says of the adapter, and what the user does about it.
+// What a problem code says of the adapter, then what the user does about it: one text a code,
+// %1 the code.
 struct Wording {
     unsigned code;
-    const char* state;
-    const char* remedy;
+    words::Text text;
 };
-
-constexpr const char* kChangeDriver = "Install or change its driver in the Device Manager";
 
 // The configuration manager's problem codes (CM_PROB_*) that serial adapters show.
 constexpr Wording kWordings[] = {
-    {1, "Windows has not configured it", kChangeDriver},
-    {3, "its driver may be damaged, or memory ran short",
-     "Install its driver again, or change it in the Device Manager"},
-    {10, "it cannot start", kChangeDriver},
-    {12, "it finds no free resources", "Change its driver, or free a resource in the BIOS"},
-    {14, "it works only after a restart", "Restart Windows"},
-    {18, "its driver must be installed again", "Install its driver again in the Device Manager"},
-    {19, "its entry in the registry is damaged",
-     "Uninstall it in the Device Manager, then install its driver again"},
-    {21, "Windows is removing it", "Unplug it and plug it in again"},
-    {22, "it is disabled", "Enable it in the Device Manager"},
-    {24, "it is not present or not working",
-     "Plug it in again, or install or change its driver in the Device Manager"},
-    {28, "no driver is installed for it",
-     "Install its driver, from its maker or through the Device Manager"},
-    {29, "its firmware disabled it", "Enable it in the BIOS or change its driver"},
-    {31, "Windows cannot load its driver", kChangeDriver},
-    {32, "its driver's service is disabled", "Install its driver again in the Device Manager"},
-    {37, "its driver failed to start", kChangeDriver},
-    {39, "its driver is missing or damaged",
-     "Install its driver again, or change it in the Device Manager"},
-    {40, "its driver's entry in the registry is damaged",
-     "Install its driver again in the Device Manager"},
-    {41, "its driver loaded but found no device", kChangeDriver},
-    {43, "Windows stopped it after it reported a fault",
-     "Unplug it and plug it in again; if that does not help, change its driver in the Device "
-     "Manager"},
-    {45, "it is not plugged in", "Plug it in"},
-    {48, "its driver is blocked as known to cause problems",
-     "Install a newer driver from its maker"},
-    {52, "Windows cannot verify its driver's signature", "Install a signed driver from its maker"},
+    {1, QTRV_TEXT("Ports", "Windows has not configured it (problem code %1). Install or change its "
+                           "driver in the Device Manager")},
+    {3, QTRV_TEXT("Ports", "its driver may be damaged, or memory ran short (problem code %1). "
+                           "Install its driver again, or change it in the Device Manager")},
+    {10,
+     QTRV_TEXT(
+         "Ports",
+         "it cannot start (problem code %1). Install or change its driver in the Device Manager")},
+    {12, QTRV_TEXT("Ports", "it finds no free resources (problem code %1). Change its driver, or "
+                            "free a resource in the BIOS")},
+    {14, QTRV_TEXT("Ports", "it works only after a restart (problem code %1). Restart Windows")},
+    {18, QTRV_TEXT("Ports", "its driver must be installed again (problem code %1). Install its "
+                            "driver again in the Device Manager")},
+    {19, QTRV_TEXT("Ports", "its entry in the registry is damaged (problem code %1). Uninstall it "
+                            "in the Device Manager, then install its driver again")},
+    {21, QTRV_TEXT("Ports",
+                   "Windows is removing it (problem code %1). Unplug it and plug it in again")},
+    {22, QTRV_TEXT("Ports", "it is disabled (problem code %1). Enable it in the Device Manager")},
+    {24, QTRV_TEXT("Ports", "it is not present or not working (problem code %1). Plug it in again, "
+                            "or install or change its driver in the Device Manager")},
+    {28, QTRV_TEXT("Ports", "no driver is installed for it (problem code %1). Install its driver, "
+                            "from its maker or through the Device Manager")},
+    {29,
+     QTRV_TEXT(
+         "Ports",
+         "its firmware disabled it (problem code %1). Enable it in the BIOS or change its driver")},
+    {31, QTRV_TEXT("Ports", "Windows cannot load its driver (problem code %1). Install or change "
+                            "its driver in the Device Manager")},
+    {32, QTRV_TEXT("Ports", "its driver's service is disabled (problem code %1). Install its "
+                            "driver again in the Device Manager")},
+    {37, QTRV_TEXT("Ports", "its driver failed to start (problem code %1). Install or change its "
+                            "driver in the Device Manager")},
+    {39, QTRV_TEXT("Ports", "its driver is missing or damaged (problem code %1). Install its "
+                            "driver again, or change it in the Device Manager")},
+    {40, QTRV_TEXT("Ports", "its driver's entry in the registry is damaged (problem code %1). "
+                            "Install its driver again in the Device Manager")},
+    {41, QTRV_TEXT("Ports", "its driver loaded but found no device (problem code %1). Install or "
+                            "change its driver in the Device Manager")},
+    {43,
+     QTRV_TEXT("Ports",
+               "Windows stopped it after it reported a fault (problem code %1). Unplug it and plug "
+               "it in again; if that does not help, change its driver in the Device Manager")},
+    {45, QTRV_TEXT("Ports", "it is not plugged in (problem code %1). Plug it in")},
+    {48, QTRV_TEXT("Ports", "its driver is blocked as known to cause problems (problem code %1). "
+                            "Install a newer driver from its maker")},
+    {52, QTRV_TEXT("Ports", "Windows cannot verify its driver's signature (problem code %1). "
+                            "Install a signed driver from its maker")},
 };
 
-} // namespace
+// Any other code.
+constexpr words::Text kOtherProblem =
+    QTRV_TEXT("Ports", "Windows reports a problem with it (problem code %1). Install or change its "
+                       "driver in the Device Manager");
 
-std::string DriverProblem(unsigned problemCode) {
-    const std::string code = " (problem code " + std::to_string(problemCode) + "). ";
-    for (const Wording& wording : kWordings) {
-        if (wording.code == problemCode) {
-            return wording.state + code + wording.remedy;
-        }
-    }
-    return "Windows reports a problem with it" + code + kChangeDriver;
+// Which adapter has the problem, and the problem.
+constexpr words::Text kNamedAdapter = QTRV_TEXT("Ports", "Serial adapter %1: %2.");
+constexpr words::Text kAdapterWithDetails = QTRV_TEXT("Ports", "A serial adapter (%1): %2.");
+constexpr words::Text kAdapter = QTRV_TEXT("Ports", "A serial adapter: %1.");
+
+std::string say(const words::Text& text, bool inUsersLanguage,
+                std::initializer_list<std::string_view> places) {
+    return inUsersLanguage ? words::Say(text, places) : words::FillPlaces(text.source, places);
 }
 
-std::string AdapterName(const FailedAdapter& adapter) {
+// The hardware id, and COMn when the adapter's name does not give it.
+std::string details(const FailedAdapter& adapter) {
     std::string details = adapter.hardwareId;
     const std::string com = "COM" + std::to_string(adapter.number);
     if (adapter.number > 0 && adapter.name.find("(" + com + ")") == std::string::npos) {
         details += (details.empty() ? "" : ", ") + com;
     }
-    if (adapter.name.empty()) {
-        return details.empty() ? "a serial adapter" : "a serial adapter (" + details + ")";
-    }
-    return details.empty() ? adapter.name : adapter.name + " (" + details + ")";
+    return details;
 }
 
-std::string FailedAdapterMessage(const FailedAdapter& adapter) {
-    std::string name = AdapterName(adapter);
-    if (adapter.name.empty()) {
-        name.front() = 'A';
-        return name + ": " + DriverProblem(adapter.problemCode) + ".";
+} // namespace
+
+std::string DriverProblem(unsigned problemCode, bool inUsersLanguage) {
+    const std::string code = std::to_string(problemCode);
+    for (const Wording& wording : kWordings) {
+        if (wording.code == problemCode) {
+            return say(wording.text, inUsersLanguage, {code});
+        }
     }
-    return "Serial adapter " + name + ": " + DriverProblem(adapter.problemCode) + ".";
+    return say(kOtherProblem, inUsersLanguage, {code});
+}
+
+std::string AdapterName(const FailedAdapter& adapter) {
+    const std::string known = details(adapter);
+    if (adapter.name.empty()) {
+        return known.empty() ? "a serial adapter" : "a serial adapter (" + known + ")";
+    }
+    return known.empty() ? adapter.name : adapter.name + " (" + known + ")";
+}
+
+std::string FailedAdapterMessage(const FailedAdapter& adapter, bool inUsersLanguage) {
+    const std::string problem = DriverProblem(adapter.problemCode, inUsersLanguage);
+    if (!adapter.name.empty()) {
+        return say(kNamedAdapter, inUsersLanguage, {AdapterName(adapter), problem});
+    }
+    const std::string known = details(adapter);
+    return known.empty() ? say(kAdapter, inUsersLanguage, {problem})
+                         : say(kAdapterWithDetails, inUsersLanguage, {known, problem});
 }
 
 bool IsSerialAdapter(const std::vector<std::string>& ids) {

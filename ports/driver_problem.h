@@ -21,8 +21,9 @@ struct FailedAdapter {
 
 // What the problem code means for the adapter, then what to do: 28 gives "no driver is installed
 // for it (problem code 28). Install its driver, from its maker or through the Device Manager".
-// Every code gives a text, one not known here too.
-std::string DriverProblem(unsigned problemCode);
+// Every code gives a text, one not known here too. In English, or in the user's language (the
+// catalogue in use) when `inUsersLanguage`: JSON and logs keep the English.
+std::string DriverProblem(unsigned problemCode, bool inUsersLanguage = false);
 
 // Which adapter: "FT232R USB UART (USB\VID_0403&PID_6001&REV_0600)", with ", COM4" when it has a
 // number its name does not give; "a serial adapter" when Windows gives neither name nor id.
@@ -31,7 +32,8 @@ std::string AdapterName(const FailedAdapter& adapter);
 // The whole message the window and qtrvctl show: "Serial adapter FT232R USB UART
 // (USB\VID_0403&PID_6001&REV_0600): no driver is installed for it (problem code 28). Install
 // its driver, from its maker or through the Device Manager."
-std::string FailedAdapterMessage(const FailedAdapter& adapter);
+// In English, or in the user's language when `inUsersLanguage`.
+std::string FailedAdapterMessage(const FailedAdapter& adapter, bool inUsersLanguage = false);
 
 // Whether a USB device's hardware or compatible ids say it is a serial adapter: a USB serial
 // chip of FTDI, Prolific, Silicon Labs or WCH by vendor and product, or the USB modem class

@@ -30,6 +30,7 @@ struct AdapterProblem {
     QString message; // both in a sentence, the adapter named first
     int problemCode = 0;
     int portNumber = 0; // n of COMn when it has one, else 0
+    QString said = {};  // the message in the user's language, for people (JSON keeps message)
 
     bool operator==(const AdapterProblem&) const = default;
 };

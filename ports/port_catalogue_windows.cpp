@@ -48,7 +48,8 @@ QList<AdapterProblem> PortCatalogue::findAdapterProblems() {
         problems.append({QString::fromStdString(com_ports::AdapterName(adapter)),
                          QString::fromStdString(com_ports::DriverProblem(adapter.problemCode)),
                          QString::fromStdString(com_ports::FailedAdapterMessage(adapter)),
-                         static_cast<int>(adapter.problemCode), adapter.number});
+                         static_cast<int>(adapter.problemCode), adapter.number,
+                         QString::fromStdString(com_ports::FailedAdapterMessage(adapter, true))});
     }
     return problems;
 }

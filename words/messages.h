@@ -49,12 +49,12 @@ inline constexpr words::Text kLinkLost =
     QTRV_TEXT("Link", "Link to QTRV lost. Check the cable and power, then Connect.");
 //: qtrvctl: %1 the port.
 inline constexpr words::Text kLinkLostAtPort =
-    QTRV_TEXT("Link", "Link to QTRV lost at port %1. Check the cable and power.");
+    QTRV_TEXT("Link", "Link to QTRV lost. Check the cable and power at port %1.");
 inline constexpr words::Text kUnreadable =
     QTRV_TEXT("Link", "Could not read QTRV's answer; nothing was changed.");
 //: qtrvctl: %1 the port.
 inline constexpr words::Text kUnreadableOnPort =
-    QTRV_TEXT("Link", "Could not read QTRV's answer on port %1; nothing was changed.");
+    QTRV_TEXT("Link", "Could not read QTRV's answer on port %1. Nothing was changed.");
 //: %1 the port, %2 why.
 inline constexpr words::Text kCannotOpen = QTRV_TEXT("Link", "Cannot open port %1: %2.");
 //: %1 the port, %2 why, %3 the process id of the program holding it.
@@ -70,6 +70,9 @@ inline constexpr words::Text kWireLogStopped = QTRV_TEXT("Link", "Wire log stopp
 inline constexpr words::Text kDefaultLoaded =
     QTRV_TEXT("Editing", "Default loaded, save required.");
 inline constexpr words::Text kSaveSent = QTRV_TEXT("Editing", "Save was successful!");
+//: qtrvctl write --verify: the settings read back are those sent.
+inline constexpr words::Text kSaveSentVerified =
+    QTRV_TEXT("Editing", "Save was successful! QTRV holds the values sent.");
 inline constexpr words::Text kSaveNotSent =
     QTRV_TEXT("Editing", "Save did not go out: the port did not take it.");
 //: %1 the caption of the box.

@@ -53,13 +53,24 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "${PUBLISHER}, MIT License"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_RUN "$INSTDIR\qtrv.exe"
-!define MUI_FINISHPAGE_RUN_TEXT "Start the ${PRODUCT}"
+!define MUI_FINISHPAGE_RUN_TEXT "$(QTRV_START)"
 !insertmacro MUI_PAGE_FINISH
 
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
+; The utility's languages, English first: the setup speaks the one of Windows' display language,
+; English when it is none of them.
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_LANGUAGE "PortugueseBR"
+!insertmacro MUI_LANGUAGE "Italian"
+!insertmacro MUI_LANGUAGE "Polish"
+!insertmacro MUI_LANGUAGE "Russian"
+!insertmacro MUI_LANGUAGE "SimpChinese"
+!include "${__FILEDIR__}/texts.nsh"
 
 ; Sets $R1 to the program's name when FILE (a program in the folder) is running: a running
 ; program cannot be opened for writing.
@@ -93,9 +104,7 @@ Function ${PREFIX}NotRunning
         !insertmacro QTRV_IN_USE "$R0\qtrv.exe" "qtrv.exe"
         !insertmacro QTRV_IN_USE "$R0\qtrvctl.exe" "qtrvctl.exe"
         StrCmp $R1 "" done
-        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
-            "The ${PRODUCT} ($R1) is running.$\r$\n$\r$\nClose it, then press Retry." \
-            /SD IDCANCEL IDRETRY retry
+        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(QTRV_RUNNING)" /SD IDCANCEL IDRETRY retry
     done:
     Pop $R2
     Exch $R1
@@ -140,14 +149,13 @@ Section "Install"
     ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
     ${If} $0 != ""
     ${AndIf} ${FileExists} "$0\Uninstall.exe"
-        DetailPrint "Removing the installed version from $0"
+        DetailPrint "$(QTRV_REMOVING)"
         ClearErrors
         ExecWait '"$0\Uninstall.exe" /S _?=$0' $1
         ${If} ${Errors}
         ${OrIf} $1 <> 0
             SetErrorLevel 2
-            MessageBox MB_OK|MB_ICONSTOP "The installed version in $0 could not be removed." \
-                /SD IDOK
+            MessageBox MB_OK|MB_ICONSTOP "$(QTRV_NOT_REMOVED)" /SD IDOK
             Quit
         ${EndIf}
         Delete "$0\Uninstall.exe"
@@ -159,7 +167,7 @@ Section "Install"
 
     SetOutPath "$INSTDIR" ; the shortcut's working folder
     CreateShortcut "${SHORTCUT}" "$INSTDIR\qtrv.exe" "" "$INSTDIR\qtrv.exe" 0 SW_SHOWNORMAL \
-        "" "Tune the controller over its serial line"
+        "" "$(QTRV_SHORTCUT_COMMENT)"
 
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"

@@ -2,6 +2,7 @@
 // each driver problem code: plain C++, run on every build and under wine.
 #include "com_port_names.h"
 #include "driver_problem.h"
+#include "say.h"
 
 #include <QTest>
 
@@ -42,6 +43,8 @@ class TestPortNames : public QObject {
     void namesFailedAdapters();
     void tellsSerialAdaptersByTheirIds_data();
     void tellsSerialAdaptersByTheirIds();
+    void driverProblemsInTheUsersLanguage_data();
+    void driverProblemsInTheUsersLanguage();
 };
 
 void TestPortNames::readsComNumbers_data() {
@@ -362,6 +365,54 @@ void TestPortNames::tellsSerialAdaptersByTheirIds() {
     QFETCH(std::vector<std::string>, ids);
     QFETCH(bool, serial);
     QCOMPARE(com_ports::IsSerialAdapter(ids), serial);
+}
+
+// A catalogue that knows two texts, each with its places in another order.
+std::string catalogue(const char* context, const char* source, int) {
+    const std::string text = source;
+    if (std::string(context) != "Ports") {
+        return text;
+    }
+    if (text == "Serial adapter %1: %2.") {
+        return "%2 [%1]";
+    }
+    if (text.rfind("no driver is installed for it", 0) == 0) {
+        return "kein Treiber (Problemcode %1)";
+    }
+    return text;
+}
+
+void TestPortNames::driverProblemsInTheUsersLanguage_data() {
+    QTest::addColumn<std::string>("name");
+    QTest::addColumn<std::string>("hardwareId");
+    QTest::addColumn<unsigned>("code");
+    QTest::addColumn<std::string>("said");
+    QTest::newRow("both translated")
+        << std::string("FT232R USB UART") << std::string("USB\\VID_0403&PID_6001") << 28u
+        << std::string("kein Treiber (Problemcode 28) [FT232R USB UART (USB\\VID_0403&PID_6001)]");
+    QTest::newRow("a problem without its translation")
+        << std::string("CH340") << std::string() << 22u
+        << std::string("it is disabled (problem code 22). Enable it in the Device Manager [CH340]");
+    QTest::newRow("an adapter sentence without its translation")
+        << std::string() << std::string() << 28u
+        << std::string("A serial adapter: kein Treiber (Problemcode 28).");
+}
+
+// Said in the user's language through the catalogue in use; JSON and logs keep the English.
+void TestPortNames::driverProblemsInTheUsersLanguage() {
+    QFETCH(std::string, name);
+    QFETCH(std::string, hardwareId);
+    QFETCH(unsigned, code);
+    QFETCH(std::string, said);
+    const FailedAdapter failed{name, hardwareId, code, 0};
+    const std::string english = com_ports::FailedAdapterMessage(failed);
+    words::UseLookup(&catalogue);
+    const std::string translated = com_ports::FailedAdapterMessage(failed, true);
+    const std::string kept = com_ports::FailedAdapterMessage(failed);
+    words::UseLookup(nullptr);
+    QCOMPARE(translated, said);
+    QCOMPARE(kept, english);
+    QCOMPARE(com_ports::FailedAdapterMessage(failed, true), english);
 }
 
 QTEST_GUILESS_MAIN(TestPortNames)
