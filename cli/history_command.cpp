@@ -4,7 +4,9 @@
 #include "console.h"
 #include "device_name.h"
 #include "history_recorder.h"
+#include "messages.h"
 #include "port_resolver.h"
+#include "said.h"
 #include "settings_file.h"
 #include "tune_history.h"
 
@@ -57,9 +59,7 @@ int RunHistory(const QStringList& arguments) {
         return kBadInput;
     }
     if (contents.skipped > 0) {
-        console::say(QCoreApplication::translate(
-            "qtrvctl", "%n damaged or foreign line(s) in the history were skipped.", nullptr,
-            contents.skipped));
+        console::say(SaidCount(texts::kLinesSkipped, static_cast<int>(contents.skipped)));
     }
     const std::optional<QString> device =
         parser.isSet(options.device)

@@ -6,7 +6,9 @@ Fails, naming each text, when
   tools/update_translations.sh),
 - a finished translation leaves out a place of its text (%1 ... %9, %n) or adds one,
 - a counted text has another number of forms than the language's plural rule has (Qt's order),
-- a translation has more than one access key (&) or loses the one its text has.
+- a translation has more than one access key (&) or loses the one its text has,
+- the same English text is written in two places (two contexts): a text said by more than one
+  program or part is written once, in words/messages.h.
 
 Usage: tools/check_catalogues.py [ROOT]
 """
@@ -84,13 +86,21 @@ def stale_faults(root, catalogues):
     return faults
 
 
+def twice_faults(path):
+    places = {}
+    for context, source in texts(path):
+        places.setdefault(source, []).append(context)
+    return [f"\"{source}\" is written in {len(where)} places ({', '.join(sorted(where))}): write it "
+            "once, in words/messages.h" for source, where in sorted(places.items()) if len(where) > 1]
+
+
 def main():
     root = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent)
     catalogues = sorted((root / "translations").glob("qtrv_*.ts"))
     if not catalogues:
         print("catalogues: none in translations/")
         return 1
-    faults = stale_faults(root, catalogues)
+    faults = stale_faults(root, catalogues) + twice_faults(catalogues[0])
     for path in catalogues:
         faults += own_faults(path)
     for fault in faults:

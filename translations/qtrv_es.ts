@@ -91,78 +91,83 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>Default loaded, save required.</source>
         <extracomment>Editing and saving.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valores predeterminados cargados, hay que guardar.</translation>
     </message>
     <message>
         <source>Save was successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Guardado correctamente!</translation>
     </message>
     <message>
         <source>Save did not go out: the port did not take it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado no enviado: el puerto no lo aceptó.</translation>
     </message>
     <message>
         <source>Save not sent: %1 is not a number.</source>
         <extracomment>%1 the caption of the box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Guardado no enviado: %1 no es un número.</translation>
     </message>
     <message>
         <source>Undo: QTRV already holds the settings from before the last save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer: el QTRV ya tiene los ajustes de antes del último guardado.</translation>
     </message>
     <message>
         <source>Undo: Save will send back %1.</source>
         <extracomment>%1 the changes, &quot;Acceleration %: 150 → 100&quot; and the like.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer: Guardar volverá a enviar %1.</translation>
     </message>
     <message>
         <source>Save the changed settings to QTRV before disconnecting?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los ajustes cambiados en el QTRV antes de desconectar?</translation>
     </message>
     <message>
         <source>Save the changed settings to QTRV before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los ajustes cambiados en el QTRV antes de cerrar?</translation>
     </message>
     <message>
         <source>Changed from %1, not saved: check it before riding.</source>
         <extracomment>%1 what the switch was.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cambiado (antes %1), sin guardar: revísalo antes de circular.</translation>
     </message>
     <message>
         <source>Accel Changed, save required.</source>
         <extracomment>What an edit leaves on the status line, one text a setting.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aceleración cambiada, hay que guardar.</translation>
     </message>
     <message>
         <source>Decel Changed, save required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deceleración cambiada, hay que guardar.</translation>
     </message>
     <message>
         <source>Turning Changed, save required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giro cambiado, hay que guardar.</translation>
     </message>
     <message>
         <source>Maximum Changed, save required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo cambiado, hay que guardar.</translation>
     </message>
     <message>
         <source>Minimum Changed, save required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo cambiado, hay que guardar.</translation>
     </message>
     <message>
         <source>LFB Threshold Changed, save required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral LFB cambiado, hay que guardar.</translation>
     </message>
     <message>
         <source>TPS Changed, save required.</source>
-        <translation type="unfinished"></translation>
+        <translation>TPS cambiado, hay que guardar.</translation>
     </message>
     <message>
         <source>Ebrake Changed, save required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freno eléctrico cambiado, hay que guardar.</translation>
     </message>
     <message>
         <source>G-Sensor changed, save required.</source>
+        <translation>Sensor G cambiado, hay que guardar.</translation>
+    </message>
+    <message>
+        <source>Save was successful! QTRV holds the values sent.</source>
+        <extracomment>qtrvctl write --verify: the settings read back are those sent.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -171,28 +176,28 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>Settings loaded from %1, save required.</source>
         <extracomment>Settings files. %1 the file&apos;s name, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes cargados desde %1, hay que guardar.</translation>
     </message>
     <message>
         <source>Settings not loaded from %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes no cargados desde %1: %2.</translation>
     </message>
     <message>
         <source>Settings written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes escritos en %1.</translation>
     </message>
     <message>
         <source>Settings not written to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes no escritos en %1: %2.</translation>
     </message>
     <message>
         <source>Settings not written: the boxes do not make a save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes no escritos: los valores de los campos no son válidos.</translation>
     </message>
     <message>
         <source>Settings not written: %1 is not a number.</source>
         <extracomment>%1 the caption of the box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes no escritos: %1 no es un número.</translation>
     </message>
 </context>
 <context>
@@ -200,50 +205,50 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>Settings loaded from the history, save required.</source>
         <extracomment>The tune history. %1 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes cargados desde el historial, hay que guardar.</translation>
     </message>
     <message>
         <source>The history cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el historial: %1.</translation>
     </message>
     <message>
         <source>History not kept: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial no registrado: %1.</translation>
     </message>
     <message>
         <source>Tune history</source>
         <extracomment>The tune history&apos;s dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Historial de ajustes</translation>
     </message>
     <message>
         <source>Newest first. Each entry gives its time, what happened, the device and the settings in which it differs from the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Más recientes primero. Cada entrada indica la hora, lo que ocurrió, el dispositivo y los ajustes en los que difiere de la ventana.</translation>
     </message>
     <message>
         <source>Show &amp;all devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;todos los dispositivos</translation>
     </message>
     <message>
         <source>&amp;Load into window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cargar en la ventana</translation>
     </message>
     <message>
         <source>Puts the chosen entry&apos;s settings into the window, marked unsent. Nothing is sent until Save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pone los ajustes de la entrada elegida en la ventana, marcados como no enviados. No se envía nada hasta pulsar Guardar.</translation>
     </message>
     <message>
         <source>same as the window</source>
-        <translation type="unfinished"></translation>
+        <translation>igual que en la ventana</translation>
     </message>
     <message>
         <source>%1 %2 (window %3)</source>
         <extracomment>The history&apos;s list: where an entry differs from the window. %1 the setting&apos;s caption, %2 its value in the entry, %3 in the window (&quot;Acceleration % 150 (window 120)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (ventana %3)</translation>
     </message>
     <message>
         <source>not a number</source>
         <extracomment>In the window&apos;s place when its box holds no number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no es un número</translation>
     </message>
     <message numerus="yes">
         <source>%n damaged or foreign line(s) in the history were skipped.</source>
@@ -291,52 +296,112 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>Waiting for QTRV to respond... check your com port!</source>
         <extracomment>The link to the controller.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esperando respuesta del QTRV... ¡revisa el puerto COM!</translation>
     </message>
     <message>
         <source>Parmeters Received from Controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros recibidos del controlador.</translation>
     </message>
     <message>
         <source>Disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado.</translation>
     </message>
     <message>
         <source>Link to QTRV lost. Check the cable and power, then Connect.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Link to QTRV lost at port %1. Check the cable and power.</source>
-        <extracomment>qtrvctl: %1 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Conexión perdida con el QTRV. Revisa cable y corriente, y reconecta.</translation>
     </message>
     <message>
         <source>Could not read QTRV&apos;s answer; nothing was changed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not read QTRV&apos;s answer on port %1; nothing was changed.</source>
-        <extracomment>qtrvctl: %1 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la respuesta del QTRV; nada cambió.</translation>
     </message>
     <message>
         <source>Cannot open port %1: %2.</source>
         <extracomment>%1 the port, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el puerto %1: %2.</translation>
     </message>
     <message>
         <source>Cannot open port %1: %2 (pid %3).</source>
         <extracomment>%1 the port, %2 why, %3 the process id of the program holding it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el puerto %1: %2 (pid %3).</translation>
     </message>
     <message>
         <source>Cannot open port &quot;%1&quot;: type a port number, COMn or a device path.</source>
         <extracomment>%1 what was typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Puerto «%1» no válido: escribe un número, COMn o ruta de dispositivo.</translation>
     </message>
     <message>
         <source>Wire log stopped: %1.</source>
         <extracomment>%1 why.</extracomment>
+        <translation>Registro de comunicación detenido: %1.</translation>
+    </message>
+    <message>
+        <source>Link to QTRV lost. Check the cable and power at port %1.</source>
+        <extracomment>qtrvctl: %1 the port.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read QTRV&apos;s answer on port %1. Nothing was changed.</source>
+        <extracomment>qtrvctl: %1 the port.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is free</source>
+        <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the device is missing</source>
+        <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a serial port</source>
+        <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no serial hardware behind it</source>
+        <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>permission denied (join the dialout group)</source>
+        <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>busy, another program holds it</source>
+        <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows lists it</source>
+        <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is open already</source>
+        <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no device has that number</source>
+        <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be locked, it may be in use</source>
+        <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it does not take the line settings</source>
+        <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system would not open it</source>
+        <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -344,132 +409,132 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <name>Page</name>
     <message>
         <source>Serial ports need a secure page: open it from https, from localhost or as the file itself, in Chrome, Edge, Chromium or Chrome on Android, or use the desktop program qtrv.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los puertos serie requieren una página segura: ábrela desde https, desde localhost o como el propio archivo, en Chrome, Edge, Chromium o Chrome para Android, o usa el programa de escritorio qtrv.</translation>
     </message>
     <message>
         <source>This browser cannot reach serial ports (Web Serial) nor USB adapters (WebUSB): use Chrome, Edge or Chromium, Chrome on Android, or the desktop program qtrv.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este navegador no puede acceder a puertos serie (Web Serial) ni a adaptadores USB (WebUSB): usa Chrome, Edge o Chromium, Chrome para Android o el programa de escritorio qtrv.</translation>
     </message>
     <message>
         <source>No adapter was chosen: press Connect or Com Port and pick one.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se eligió ningún adaptador: pulsa Conectar o Puerto COM y elige uno.</translation>
     </message>
     <message>
         <source>busy, another program or browser tab holds it</source>
-        <translation type="unfinished"></translation>
+        <translation>en uso por otro programa o pestaña del navegador</translation>
     </message>
     <message>
         <source>another program or the system&apos;s own driver holds it: use Web Serial or the desktop program qtrv</source>
-        <translation type="unfinished"></translation>
+        <translation>en uso por otro programa o por el driver del propio sistema: usa Web Serial o el programa de escritorio qtrv</translation>
     </message>
     <message>
         <source>the adapter is not plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>el adaptador no está conectado</translation>
     </message>
     <message>
         <source>the adapter refused request %1</source>
         <extracomment>%1 the request&apos;s number, &quot;0x20&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el adaptador rechazó la solicitud %1</translation>
     </message>
     <message>
         <source>this browser keeps no data for pages</source>
-        <translation type="unfinished"></translation>
+        <translation>este navegador no guarda datos de las páginas</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>Bluetooth serial module (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Módulo serie Bluetooth (%1)</translation>
     </message>
     <message>
         <source>Serial Port Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de puerto serie</translation>
     </message>
     <message>
         <source>service %1</source>
         <extracomment>%1 a Bluetooth service&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>servicio %1</translation>
     </message>
     <message>
         <source>serial port (no USB ids)</source>
-        <translation type="unfinished"></translation>
+        <translation>puerto serie (sin ID USB)</translation>
     </message>
     <message>
         <source>USB serial: %1 (USB %2)</source>
         <extracomment>%1 the maker and chip, &quot;FTDI FT232R&quot;; %2 the USB ids, &quot;0403:6001&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Serie USB: %1 (USB %2)</translation>
     </message>
     <message>
         <source>USB serial (USB %1)</source>
         <extracomment>%1 the USB ids, &quot;0403:6001&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Serie USB (USB %1)</translation>
     </message>
     <message>
         <source>Serial port (Web Serial)</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto serie (Web Serial)</translation>
     </message>
     <message>
         <source>USB adapter (direct)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptador USB (directo)</translation>
     </message>
     <message>
         <source>Decrease %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir %1</translation>
     </message>
     <message>
         <source>Increase %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar %1</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú</translation>
     </message>
     <message>
         <source>Export tune history...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar historial de ajustes...</translation>
     </message>
     <message>
         <source>Import tune history...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar historial de ajustes...</translation>
     </message>
     <message>
         <source>Tune history written to %1.</source>
         <extracomment>%1 the file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Historial de ajustes escrito en %1.</translation>
     </message>
     <message numerus="yes">
         <source>Tune history taken from %1: %n entries.</source>
         <extracomment>%1 the file&apos;s name, %n the entries taken.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Historial de ajustes importado de %1: %n entrada.</numerusform>
+            <numerusform>Historial de ajustes importado de %1: %n entradas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Tune history taken from %1: %n entries, %2 damaged or foreign line(s) skipped.</source>
         <extracomment>%1 the file&apos;s name, %n the entries taken, %2 the lines left out.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Historial de ajustes importado de %1: %n entrada; líneas dañadas o ajenas omitidas: %2.</numerusform>
+            <numerusform>Historial de ajustes importado de %1: %n entradas; líneas dañadas o ajenas omitidas: %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
 </context>
 <context>
@@ -503,6 +568,113 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Ports</name>
+    <message>
+        <source>Windows has not configured it (problem code %1). Install or change its driver in the Device Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its driver may be damaged, or memory ran short (problem code %1). Install its driver again, or change it in the Device Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it cannot start (problem code %1). Install or change its driver in the Device Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it finds no free resources (problem code %1). Change its driver, or free a resource in the BIOS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it works only after a restart (problem code %1). Restart Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its driver must be installed again (problem code %1). Install its driver again in the Device Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its entry in the registry is damaged (problem code %1). Uninstall it in the Device Manager, then install its driver again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows is removing it (problem code %1). Unplug it and plug it in again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is disabled (problem code %1). Enable it in the Device Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not present or not working (problem code %1). Plug it in again, or install or change its driver in the Device Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no driver is installed for it (problem code %1). Install its driver, from its maker or through the Device Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its firmware disabled it (problem code %1). Enable it in the BIOS or change its driver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows cannot load its driver (problem code %1). Install or change its driver in the Device Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its driver&apos;s service is disabled (problem code %1). Install its driver again in the Device Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its driver failed to start (problem code %1). Install or change its driver in the Device Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its driver is missing or damaged (problem code %1). Install its driver again, or change it in the Device Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its driver&apos;s entry in the registry is damaged (problem code %1). Install its driver again in the Device Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its driver loaded but found no device (problem code %1). Install or change its driver in the Device Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows stopped it after it reported a fault (problem code %1). Unplug it and plug it in again; if that does not help, change its driver in the Device Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not plugged in (problem code %1). Plug it in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its driver is blocked as known to cause problems (problem code %1). Install a newer driver from its maker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows cannot verify its driver&apos;s signature (problem code %1). Install a signed driver from its maker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows reports a problem with it (problem code %1). Install or change its driver in the Device Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial adapter %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A serial adapter (%1): %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A serial adapter: %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -646,89 +818,89 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>Tuning Utility V2.0</source>
         <extracomment>The window&apos;s own controls, which the page shows too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilidad de ajuste V2.0</translation>
     </message>
     <message>
         <source>Support: %1</source>
         <extracomment>%1 the support&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Soporte: %1</translation>
     </message>
     <message>
         <source>Com Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto COM</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predet.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Link state: %1</source>
         <extracomment>The indicator as a screen reader reads it. %1 the link&apos;s state, one of the three below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Conexión: %1</translation>
     </message>
     <message>
         <source>disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>desconectado</translation>
     </message>
     <message>
         <source>waiting for QTRV</source>
-        <translation type="unfinished"></translation>
+        <translation>esperando al QTRV</translation>
     </message>
     <message>
         <source>connected</source>
-        <translation type="unfinished"></translation>
+        <translation>conectado</translation>
     </message>
     <message>
         <source>changed, not saved</source>
         <extracomment>What a screen reader says of a setting the controller does not hold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cambiado, sin guardar</translation>
     </message>
     <message>
         <source>%1 %2, changed from %3, not saved</source>
         <extracomment>A switch button&apos;s name while its change is unsent: %1 its caption, %2 its word now, %3 the word it had (&quot;TPS Reverse, changed from Normal, not saved&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (antes %3), sin guardar</translation>
     </message>
     <message>
         <source>Load settings file...</source>
         <extracomment>The context menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cargar archivo de ajustes...</translation>
     </message>
     <message>
         <source>Save settings to file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ajustes en archivo...</translation>
     </message>
     <message>
         <source>Tune history...</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de ajustes...</translation>
     </message>
     <message>
         <source>Undo last save</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer último guardado</translation>
     </message>
     <message>
         <source>&amp;Save</source>
         <extracomment>The question before unsent changes are dropped: its buttons, &amp; before the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descartar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -749,6 +921,291 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>qtrv: no translation for %1; English is used.</source>
         <extracomment>%1 the language asked for with --lang.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qtrvctl</name>
+    <message>
+        <source>Usage:
+    qtrvctl ports [--json]
+    qtrvctl read  [--port P] [--timeout SECONDS] [--json]
+    qtrvctl write [--port P] [--timeout SECONDS] [--verify] (FILE | - | @N | KEY=VALUE)...
+    qtrvctl history [--device D] [-n N] [--json]
+    qtrvctl diff  [--port P] [--timeout SECONDS] A B
+</source>
+        <extracomment>The synopsis of qtrvctl --help. Keep the command names, the options and the signs ([ ] ( | ) ...) as they are; FILE, P, SECONDS, N and D may be translated when the list of options translates them alike.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads and writes the settings of a QTRV controller on a serial line.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  ports             list the serial ports by number, with device and state
+  read              print the controller&apos;s nine settings
+  write             lay settings files (- for standard input), history entries and
+                    KEY=VALUE assignments over the controller&apos;s settings and save them
+  history           list the tune history, newest first: every tune read, saved or
+                    read back, with its reference @N (@1 the device&apos;s newest)
+  diff A B          compare two tunes key by key; A and B are each a FILE, -, @N,
+                    @before-last-save or controller (read now); exit status 0 equal,
+                    1 different, 2 bad input; a change from A to B of tps_reverse,
+                    or of ebrake_cut_off to true (cut off), is marked (check before
+                    riding)
+  --port P          a port number, COMn or a device path (default: the lowest port
+                    that can be opened)
+  --timeout SECONDS how long to wait for the controller&apos;s report (default 2)
+  --json            print JSON: a settings file for read, an array for ports and
+                    history
+  --verify          read the settings back after writing and compare them
+  --log FILE        (read, write, diff) append every byte on the serial line to FILE
+  --no-history      (read, write, diff) record nothing in the tune history
+  --device D        (history) only this device: as listed, or a port as for --port
+  -n N              (history) the N newest entries only
+  --version         print the version
+</source>
+        <extracomment>The commands and options of qtrvctl --help, one a line with its explanation from the 21st column on. Keep the command names and the options as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --lang LANG       (before the command) the language of the messages and the
+                    help: %1
+                    (default: the system&apos;s language)
+</source>
+        <extracomment>In qtrvctl --help, after --version. %1 lists the languages: en, de, fr, ...</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys: acceleration, deceleration, turning (0 to 200), max_output, min_output,
+lfb_threshold (0 to 100), tps_reverse, ebrake_cut_off, calibrate_g (true or false).
+@N is the N-th newest history entry of the port&apos;s device; @before-last-save is what
+it held before its newest save, so write --verify @before-last-save undoes a save.
+The history is $XDG_DATA_HOME/qtrv/history.jsonl (~/.local/share/qtrv/history.jsonl).
+</source>
+        <extracomment>In qtrvctl --help. Keep the keys, true, false, @N, @before-last-save, write --verify and the paths as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 2 bad usage or input, 3 port cannot be opened, 4 no report
+(or one a write would change unasked), 5 verify found a difference, 6 link lost,
+7 the output could not be written. See qtrvctl(1).
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 See qtrvctl --help.</source>
+        <extracomment>%1 says what was wrong with the command line (&quot;Unknown option &apos;x&apos;.&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 is given twice; give it once.</source>
+        <extracomment>%1 an option&apos;s name: port, timeout or log.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected argument &quot;%1&quot; (see qtrvctl --help).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--timeout takes seconds: a number above 0, at most %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-n takes a whole number of entries above 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write the output: %1</source>
+        <extracomment>%1 the system&apos;s reason: &quot;No space left on device&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open the wire log %1: %2</source>
+        <extracomment>%1 the file&apos;s name, %2 why.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No serial port can be opened now; give one with --port (see qtrvctl ports).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No answer from QTRV on port %1 within %2 s... check your com port! The save went out but was not verified.</source>
+        <extracomment>%1 the port, %2 the seconds waited: &quot;2&quot; or &quot;0.5&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No answer from QTRV on port %1 within %2 s... check your com port! Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read QTRV&apos;s answer on port %1. The save went out but was not verified.</source>
+        <extracomment>%1 the port.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped by signal %1; port %2 was closed. The save went out but was not verified.</source>
+        <extracomment>%1 the signal&apos;s number, %2 the port.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped by signal %1; port %2 was closed. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link to QTRV lost. Check the cable and power at port %1. The save went out but was not verified.</source>
+        <extracomment>%1 the port.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(not given)</source>
+        <extracomment>In qtrvctl diff&apos;s lines, in place of the value of a key a tune does not give.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diff compares two sources: FILE, -, @N, @before-last-save or controller (see qtrvctl --help).</source>
+        <extracomment>Keep FILE, -, @N, @before-last-save and controller as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>%1 the file or history reference, %2 what is wrong with it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(check before riding)</source>
+        <extracomment>Marks a line of qtrvctl diff: the change is to be checked before riding.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history %1 cannot be read: %2.</source>
+        <extracomment>%1 the history file, %2 why.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>@%1  %2  %3  port %4  %5 (%6)  %7</source>
+        <extracomment>A line of qtrvctl history: @%1 the reference, %2 the time, %3 the device, %4 the port number, %5 read, saved or read back, %6 the program, %7 the settings. Keep the two spaces between the columns.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--lang takes a language: %1.</source>
+        <extracomment>%1 lists the languages: en, de, fr, ...</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no texts in &quot;%1&quot;; English is used (languages: %2).</source>
+        <extracomment>%1 the language asked for, %2 lists those there are: en, de, fr, ...</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A command is needed: ports, read, write, history or diff (see qtrvctl --help).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown command &quot;%1&quot;: use ports, read, write, history or diff (see qtrvctl --help).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>free</source>
+        <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>busy</source>
+        <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no permission</source>
+        <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a terminal</source>
+        <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no hardware</source>
+        <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>listed</source>
+        <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (pid %2)</source>
+        <extracomment>In qtrvctl ports: %1 the state (&quot;busy&quot;), %2 the process id of the program holding it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>driver problem: %1</source>
+        <extracomment>In qtrvctl ports, the state of an adapter whose driver failed: %1 what Windows says.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A write refuses these values until their keys are given explicitly: %1.</source>
+        <extracomment>%1 the values: &quot;deceleration (QTRV reports 99999, Save would send 200), ...&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard input (-) can be given once only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no device to look up in the history (give --port)</source>
+        <extracomment>Why a history reference (@N) cannot be read; said after the reference and a colon.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <extracomment>How messages name &quot;-&quot;: &quot;standard input: ... nothing was sent.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was sent.</source>
+        <extracomment>%1 the file or the assignment, %2 what is wrong with it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (sent %2, QTRV holds %3)</source>
+        <extracomment>One of the keys that differ after a save: %1 the key, %2 the value sent, %3 the value the controller holds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write needs settings: FILE, - or KEY=VALUE (see qtrvctl --help).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was saved: a save would change settings you did not give: %1. Give these keys explicitly, for example %2.</source>
+        <extracomment>%1 the settings a save would change (&quot;deceleration (QTRV reports 99999, Save would send 200)&quot;), %2 the assignments that give them (&quot;deceleration=200&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save not sent: the settings do not make a save command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save did not go out: port %1 did not take it.</source>
+        <extracomment>%1 the port.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verify found a difference: %1.</source>
+        <extracomment>%1 the keys that differ: &quot;turning (sent 99, QTRV holds 120), ...&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two sentences one after the other: %1 that the save went out, %2 what to check before riding.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

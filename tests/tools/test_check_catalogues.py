@@ -65,6 +65,10 @@ class CheckCatalogues(unittest.TestCase):
                                  "does not keep the places"),
             "the access key lost": ({"save": "Speichern"}, "exactly one access key"),
             "two access keys": ({"save": "&Spei&chern"}, "exactly one access key"),
+            "a text written twice": (
+                {"extra": ENTRY.format(numerus="", source="Cannot open port %1: %2.", kind="",
+                                       value="Port %1: %2.")},
+                "is written in 2 places (Link, Window)"),
             "a text no code says": (
                 {"extra": ENTRY.format(numerus="", source="Gone", kind="", value="Weg")},
                 'keeps Window: "Gone"'),
