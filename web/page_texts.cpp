@@ -92,6 +92,8 @@ const NamedText kShared[] = {
     QTRV_SHARED(kUndoLastSave),
     QTRV_SHARED(kAnswerSave),
     QTRV_SHARED(kAnswerDiscard),
+    QTRV_SHARED(kCancel),
+    QTRV_SHARED(kClose),
     QTRV_SHARED(kWaitingForReport),
     QTRV_SHARED(kReportReceived),
     QTRV_SHARED(kDisconnected),
