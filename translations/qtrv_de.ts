@@ -5,49 +5,50 @@
     <name>CommandLine</name>
     <message>
         <source>Displays version information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt Versionsinformation an.</translation>
     </message>
     <message>
         <source>Append every byte on the serial line to FILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hängt jedes Byte auf der seriellen Leitung an FILE an.</translation>
     </message>
     <message>
         <source>FILE</source>
         <extracomment>The value of --log: a file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FILE</translation>
     </message>
     <message>
         <source>Keep no tune history (~/.local/share/qtrv/history.jsonl).</source>
-        <translation type="unfinished"></translation>
+        <translation>Führt keinen Tuning-Verlauf (~/.local/share/qtrv/history.jsonl).</translation>
     </message>
     <message>
         <source>The window&apos;s colours: light, dark, or system to follow the desktop (the default).</source>
         <extracomment>Light, dark and system are the words --theme takes, which stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Farben des Fensters: light, dark oder system, um dem Desktop zu folgen (Standard).</translation>
     </message>
     <message>
         <source>The language of the window&apos;s words: %1. Without it, the desktop&apos;s language.</source>
         <extracomment>%1 the languages qtrv speaks (&quot;en, de, fr, ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache der Texte im Fenster: %1. Ohne Angabe die Sprache des Desktops.</translation>
     </message>
     <message>
         <source>LANG</source>
         <extracomment>The value of --lang: a language&apos;s tag, such as de or pt_BR.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LANG</translation>
     </message>
     <message>
         <source>QTRV Tuning Utility: read, edit and save the settings of a QTRV in-vehicle controller
 over a serial line (57600 baud, 8N1). With no options it opens its window.</source>
-        <translation type="unfinished"></translation>
+        <translation>QTRV-Tuning-Programm: liest, bearbeitet und speichert die Einstellungen eines QTRV-Fahrzeug-Controllers
+über eine serielle Leitung (57600 Baud, 8N1). Ohne Optionen öffnet es sein Fenster.</translation>
     </message>
     <message>
         <source>--theme takes light, dark or system, not &apos;%1&apos;.</source>
         <extracomment>The mistake of a --theme with another word; %1 that word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--theme nimmt light, dark oder system an, nicht „%1“.</translation>
     </message>
     <message>
         <source>Qt&apos;s own options are taken too: -platform NAME, -style NAME, -reverse, -qwindowgeometry GEOMETRY, ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Optionen von Qt werden ebenfalls angenommen: -platform NAME, -style NAME, -reverse, -qwindowgeometry GEOMETRY, ...</translation>
     </message>
 </context>
 <context>
@@ -55,7 +56,7 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>Cannot open the port: %1.</source>
         <extracomment>Said instead of &quot;Cannot open port %1: %2.&quot; when the port&apos;s name does not fit the status line. %1 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Port kann nicht geöffnet werden: %1.</translation>
     </message>
 </context>
 <context>
@@ -63,27 +64,27 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>Qt&apos;s X11 support is missing: %1</source>
         <extracomment>%1 the command that installs it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die X11-Unterstützung von Qt fehlt: %1</translation>
     </message>
     <message>
         <source>no display: DISPLAY and WAYLAND_DISPLAY are unset; start qtrv in a desktop session</source>
         <extracomment>DISPLAY and WAYLAND_DISPLAY are the names of environment variables.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kein Display: DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt; qtrv in einer Desktop-Sitzung starten</translation>
     </message>
     <message>
         <source>cannot open display %1</source>
         <extracomment>%1 the X11 display, such as :0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Display %1 kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>this is a Wayland session and Qt&apos;s Wayland support is missing: %1</source>
         <extracomment>%1 the command that installs it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dies ist eine Wayland-Sitzung, und die Wayland-Unterstützung von Qt fehlt: %1</translation>
     </message>
     <message>
         <source>cannot reach the Wayland display %1</source>
         <extracomment>%1 the Wayland display&apos;s socket, such as wayland-0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wayland-Display %1 ist nicht erreichbar</translation>
     </message>
 </context>
 <context>
@@ -168,7 +169,7 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>Save was successful! QTRV holds the values sent.</source>
         <extracomment>qtrvctl write --verify: the settings read back are those sent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich gespeichert! QTRV hat die gesendeten Werte.</translation>
     </message>
 </context>
 <context>
@@ -252,9 +253,9 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     </message>
     <message numerus="yes">
         <source>%n damaged or foreign line(s) in the history were skipped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n beschädigte oder fremde Zeile im Verlauf übersprungen.</numerusform>
+            <numerusform>%n beschädigte oder fremde Zeilen im Verlauf übersprungen.</numerusform>
         </translation>
     </message>
 </context>
@@ -263,24 +264,24 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>%1; %2</source>
         <extracomment>An entry&apos;s &quot;What happened&quot;: %1 what it was (&quot;saved&quot;), %2 the sentence on what to check before riding.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>Time (UTC)</source>
         <extracomment>The history list&apos;s column headings.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeit (UTC)</translation>
     </message>
     <message>
         <source>What happened</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <source>Differs from the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichung vom Fenster</translation>
     </message>
 </context>
 <context>
@@ -288,7 +289,7 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>%1: %2</source>
         <extracomment>The link light&apos;s name for screen readers: %1 its name (&quot;Link state&quot;), %2 the state (&quot;connected&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -337,72 +338,72 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>Link to QTRV lost. Check the cable and power at port %1.</source>
         <extracomment>qtrvctl: %1 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zu QTRV verloren. Kabel und Strom an Port %1 prüfen.</translation>
     </message>
     <message>
         <source>Could not read QTRV&apos;s answer on port %1. Nothing was changed.</source>
         <extracomment>qtrvctl: %1 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Antwort von QTRV an Port %1 nicht lesbar. Nichts wurde geändert.</translation>
     </message>
     <message>
         <source>it is free</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>er ist frei</translation>
     </message>
     <message>
         <source>the device is missing</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät fehlt</translation>
     </message>
     <message>
         <source>it is not a serial port</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>er ist kein serieller Port</translation>
     </message>
     <message>
         <source>no serial hardware behind it</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keine serielle Hardware dahinter</translation>
     </message>
     <message>
         <source>permission denied (join the dialout group)</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert (der Gruppe dialout beitreten)</translation>
     </message>
     <message>
         <source>busy, another program holds it</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>belegt, ein anderes Programm nutzt ihn</translation>
     </message>
     <message>
         <source>Windows lists it</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Windows führt ihn auf</translation>
     </message>
     <message>
         <source>it is open already</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>er ist bereits geöffnet</translation>
     </message>
     <message>
         <source>no device has that number</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kein Gerät hat diese Nummer</translation>
     </message>
     <message>
         <source>it could not be locked, it may be in use</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>er ließ sich nicht sperren, vielleicht wird er benutzt</translation>
     </message>
     <message>
         <source>it does not take the line settings</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>er nimmt die Schnittstellenparameter nicht an</translation>
     </message>
     <message>
         <source>the system would not open it</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das System verweigert das Öffnen</translation>
     </message>
 </context>
 <context>
@@ -542,31 +543,31 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>%1 (%2)</source>
         <extracomment>A port&apos;s device: %1 its path, %2 the adapter&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>No device at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Gerät unter %1.</translation>
     </message>
     <message>
         <source>%1 -&gt; %2</source>
         <extracomment>A typed path and the device it leads to: %1 the path, %2 the device and its adapter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 -&gt; %2</translation>
     </message>
     <message>
         <source>Type a port number, COMn or a device path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Portnummer, COMn oder Gerätepfad eingeben.</translation>
     </message>
     <message>
         <source>No serial device has this number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein serielles Gerät hat diese Nummer.</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n more in the port box&apos;s tooltip)</source>
         <extracomment>%1 the first adapter&apos;s problem; %n how many more the port box&apos;s tooltip lists.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n weiteres Problem im Tooltip des Port-Felds)</numerusform>
+            <numerusform>%1 (%n weitere Probleme im Tooltip des Port-Felds)</numerusform>
         </translation>
     </message>
 </context>
@@ -574,243 +575,243 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <name>Ports</name>
     <message>
         <source>Windows has not configured it (problem code %1). Install or change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows hat ihn nicht konfiguriert (Fehlercode %1). Treiber im Geräte-Manager installieren oder wechseln</translation>
     </message>
     <message>
         <source>its driver may be damaged, or memory ran short (problem code %1). Install its driver again, or change it in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Treiber ist eventuell beschädigt, oder der Arbeitsspeicher reichte nicht aus (Fehlercode %1). Treiber neu installieren oder im Geräte-Manager wechseln</translation>
     </message>
     <message>
         <source>it cannot start (problem code %1). Install or change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>er kann nicht starten (Fehlercode %1). Treiber im Geräte-Manager installieren oder wechseln</translation>
     </message>
     <message>
         <source>it finds no free resources (problem code %1). Change its driver, or free a resource in the BIOS</source>
-        <translation type="unfinished"></translation>
+        <translation>er findet keine freien Ressourcen (Fehlercode %1). Treiber wechseln oder im BIOS eine Ressource freigeben</translation>
     </message>
     <message>
         <source>it works only after a restart (problem code %1). Restart Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>er funktioniert erst nach einem Neustart (Fehlercode %1). Windows neu starten</translation>
     </message>
     <message>
         <source>its driver must be installed again (problem code %1). Install its driver again in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Treiber muss neu installiert werden (Fehlercode %1). Treiber im Geräte-Manager neu installieren</translation>
     </message>
     <message>
         <source>its entry in the registry is damaged (problem code %1). Uninstall it in the Device Manager, then install its driver again</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Eintrag in der Registrierung ist beschädigt (Fehlercode %1). Im Geräte-Manager deinstallieren, dann den Treiber neu installieren</translation>
     </message>
     <message>
         <source>Windows is removing it (problem code %1). Unplug it and plug it in again</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows entfernt ihn gerade (Fehlercode %1). Abziehen und wieder einstecken</translation>
     </message>
     <message>
         <source>it is disabled (problem code %1). Enable it in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>er ist deaktiviert (Fehlercode %1). Im Geräte-Manager aktivieren</translation>
     </message>
     <message>
         <source>it is not present or not working (problem code %1). Plug it in again, or install or change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>er ist nicht vorhanden oder funktioniert nicht (Fehlercode %1). Neu einstecken oder Treiber im Geräte-Manager installieren oder wechseln</translation>
     </message>
     <message>
         <source>no driver is installed for it (problem code %1). Install its driver, from its maker or through the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>für ihn ist kein Treiber installiert (Fehlercode %1). Treiber vom Hersteller oder über den Geräte-Manager installieren</translation>
     </message>
     <message>
         <source>its firmware disabled it (problem code %1). Enable it in the BIOS or change its driver</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Firmware hat ihn deaktiviert (Fehlercode %1). Im BIOS aktivieren oder Treiber wechseln</translation>
     </message>
     <message>
         <source>Windows cannot load its driver (problem code %1). Install or change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows kann seinen Treiber nicht laden (Fehlercode %1). Treiber im Geräte-Manager installieren oder wechseln</translation>
     </message>
     <message>
         <source>its driver&apos;s service is disabled (problem code %1). Install its driver again in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>der Dienst seines Treibers ist deaktiviert (Fehlercode %1). Treiber im Geräte-Manager neu installieren</translation>
     </message>
     <message>
         <source>its driver failed to start (problem code %1). Install or change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Treiber konnte nicht starten (Fehlercode %1). Treiber im Geräte-Manager installieren oder wechseln</translation>
     </message>
     <message>
         <source>its driver is missing or damaged (problem code %1). Install its driver again, or change it in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Treiber fehlt oder ist beschädigt (Fehlercode %1). Treiber neu installieren oder im Geräte-Manager wechseln</translation>
     </message>
     <message>
         <source>its driver&apos;s entry in the registry is damaged (problem code %1). Install its driver again in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>der Registrierungseintrag seines Treibers ist beschädigt (Fehlercode %1). Treiber im Geräte-Manager neu installieren</translation>
     </message>
     <message>
         <source>its driver loaded but found no device (problem code %1). Install or change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Treiber wurde geladen, fand aber kein Gerät (Fehlercode %1). Treiber im Geräte-Manager installieren oder wechseln</translation>
     </message>
     <message>
         <source>Windows stopped it after it reported a fault (problem code %1). Unplug it and plug it in again; if that does not help, change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows hat ihn nach einer Fehlermeldung angehalten (Fehlercode %1). Abziehen und wieder einstecken; hilft das nicht, Treiber im Geräte-Manager wechseln</translation>
     </message>
     <message>
         <source>it is not plugged in (problem code %1). Plug it in</source>
-        <translation type="unfinished"></translation>
+        <translation>er ist nicht eingesteckt (Fehlercode %1). Einstecken</translation>
     </message>
     <message>
         <source>its driver is blocked as known to cause problems (problem code %1). Install a newer driver from its maker</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Treiber ist gesperrt, da er bekanntermaßen Probleme verursacht (Fehlercode %1). Neueren Treiber vom Hersteller installieren</translation>
     </message>
     <message>
         <source>Windows cannot verify its driver&apos;s signature (problem code %1). Install a signed driver from its maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows kann die Signatur seines Treibers nicht überprüfen (Fehlercode %1). Signierten Treiber vom Hersteller installieren</translation>
     </message>
     <message>
         <source>Windows reports a problem with it (problem code %1). Install or change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows meldet ein Problem mit ihm (Fehlercode %1). Treiber im Geräte-Manager installieren oder wechseln</translation>
     </message>
     <message>
         <source>Serial adapter %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serieller Adapter %1: %2.</translation>
     </message>
     <message>
         <source>A serial adapter (%1): %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein serieller Adapter (%1): %2.</translation>
     </message>
     <message>
         <source>A serial adapter: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein serieller Adapter: %1.</translation>
     </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: %1</translation>
     </message>
     <message>
         <source>[options]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Optionen]</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen:</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Option &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Optionen: %1.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlender Wert nach &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert nach &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
     <name>QShortcut</name>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalt</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Meta</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
 </context>
 <context>
     <name>QTRV</name>
     <message>
         <source>Calibrate G-Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>G-Sensor kalibr.</translation>
     </message>
     <message>
         <source>Link state</source>
         <extracomment>What screen readers call the red, yellow or green light beside Connect.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsstatus</translation>
     </message>
     <message>
         <source>Status</source>
         <extracomment>What screen readers call the status line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Statuszeile</translation>
     </message>
 </context>
 <context>
     <name>SettingsFiles</name>
     <message>
         <source>Load settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungsdatei laden</translation>
     </message>
     <message>
         <source>Save settings to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen in Datei speichern</translation>
     </message>
     <message>
         <source>Settings not loaded: %1.</source>
         <extracomment>Said when the file&apos;s name does not fit the status line. %1 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen nicht geladen: %1.</translation>
     </message>
     <message>
         <source>Settings loaded, save required.</source>
         <extracomment>Said when the file&apos;s name does not fit the status line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen geladen, Speichern nötig.</translation>
     </message>
     <message>
         <source>Settings files (*.json);;All files (*)</source>
         <extracomment>The file dialogs&apos; filters, kept apart by &quot;;;&quot;; the patterns in brackets stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungsdateien (*.json);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Settings not written: %1.</source>
         <extracomment>Said when the file&apos;s name does not fit the status line. %1 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen nicht geschrieben: %1.</translation>
     </message>
     <message>
         <source>Settings written.</source>
         <extracomment>Said when the file&apos;s name does not fit the status line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen geschrieben.</translation>
     </message>
 </context>
 <context>
     <name>TuneRecorder</name>
     <message>
         <source>Saved and read back: QTRV holds the new settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert und zurückgelesen: QTRV hat die neuen Einstellungen.</translation>
     </message>
     <message>
         <source>Read back differs: %1 is %2, not %3.</source>
         <extracomment>%1 the setting&apos;s caption, %2 what QTRV holds, %3 what was saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abweichung beim Zurücklesen: %1 ist %2, nicht %3.</translation>
     </message>
     <message>
         <source>Read back after Save</source>
         <extracomment>A checkable menu item: after each Save, QTRV&apos;s settings are read and compared.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nach Speichern zurücklesen</translation>
     </message>
     <message>
         <source>Saved, but QTRV did not answer the read-back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert, aber QTRV hat beim Zurücklesen nicht geantwortet.</translation>
     </message>
 </context>
 <context>
@@ -904,11 +905,11 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -916,12 +917,12 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>qtrv: cannot open the wire log %1: %2</source>
         <extracomment>%1 the file given with --log, %2 why it cannot be opened.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>qtrv: Verbindungsprotokoll %1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>qtrv: no translation for %1; English is used.</source>
         <extracomment>%1 the language asked for with --lang.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>qtrv: keine Übersetzung für %1; Englisch wird verwendet.</translation>
     </message>
 </context>
 <context>
@@ -935,12 +936,19 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     qtrvctl diff  [--port P] [--timeout SECONDS] A B
 </source>
         <extracomment>The synopsis of qtrvctl --help. Keep the command names, the options and the signs ([ ] ( | ) ...) as they are; FILE, P, SECONDS, N and D may be translated when the list of options translates them alike.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf:
+    qtrvctl ports [--json]
+    qtrvctl read  [--port P] [--timeout SECONDS] [--json]
+    qtrvctl write [--port P] [--timeout SECONDS] [--verify] (FILE | - | @N | KEY=VALUE)...
+    qtrvctl history [--device D] [-n N] [--json]
+    qtrvctl diff  [--port P] [--timeout SECONDS] A B
+</translation>
     </message>
     <message>
         <source>Reads and writes the settings of a QTRV controller on a serial line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Liest und schreibt die Einstellungen eines QTRV-Controllers über eine serielle Leitung.
+</translation>
     </message>
     <message>
         <source>  ports             list the serial ports by number, with device and state
@@ -967,7 +975,29 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
   --version         print the version
 </source>
         <extracomment>The commands and options of qtrvctl --help, one a line with its explanation from the 21st column on. Keep the command names and the options as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  ports             serielle Ports nach Nummer auflisten, mit Gerät und Status
+  read              die neun Einstellungen des Controllers ausgeben
+  write             Einstellungsdateien (- für Standardeingabe), Verlaufseinträge und
+                    KEY=VALUE-Zuweisungen über die Controller-Werte legen und speichern
+  history           den Tuning-Verlauf auflisten, neueste zuerst: jedes gelesene, gespeicherte
+                    oder zurückgelesene Tuning, mit Referenz @N (@1 = neuestes des Geräts)
+  diff A B          zwei Tunings Schlüssel für Schlüssel vergleichen; A und B je FILE, -, @N,
+                    @before-last-save oder controller (jetzt gelesen); Exit-Status 0 gleich,
+                    1 verschieden, 2 ungültige Eingabe; wird von A nach B tps_reverse geändert
+                    oder ebrake_cut_off auf true gesetzt (Abschaltung aus), wird das markiert
+                    (vor der Fahrt prüfen)
+  --port P          Portnummer, COMn oder Gerätepfad (Standard: der niedrigste Port,
+                    der sich öffnen lässt)
+  --timeout SECONDS wie lange auf den Bericht des Controllers gewartet wird (Standard 2)
+  --json            JSON ausgeben: eine Einstellungsdatei bei read, ein Array bei ports und
+                    history
+  --verify          die Einstellungen nach dem Schreiben zurücklesen und vergleichen
+  --log FILE        (read, write, diff) jedes Byte auf der seriellen Leitung an FILE anhängen
+  --no-history      (read, write, diff) nichts im Tuning-Verlauf festhalten
+  --device D        (history) nur dieses Gerät: wie aufgelistet oder ein Port wie bei --port
+  -n N              (history) nur die N neuesten Einträge
+  --version         die Version ausgeben
+</translation>
     </message>
     <message>
         <source>  --lang LANG       (before the command) the language of the messages and the
@@ -975,7 +1005,10 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
                     (default: the system&apos;s language)
 </source>
         <extracomment>In qtrvctl --help, after --version. %1 lists the languages: en, de, fr, ...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  --lang LANG       (vor dem Befehl) die Sprache der Meldungen und der
+                    Hilfe: %1
+                    (Standard: die Sprache des Systems)
+</translation>
     </message>
     <message>
         <source>Keys: acceleration, deceleration, turning (0 to 200), max_output, min_output,
@@ -985,228 +1018,236 @@ it held before its newest save, so write --verify @before-last-save undoes a sav
 The history is $XDG_DATA_HOME/qtrv/history.jsonl (~/.local/share/qtrv/history.jsonl).
 </source>
         <extracomment>In qtrvctl --help. Keep the keys, true, false, @N, @before-last-save, write --verify and the paths as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel: acceleration, deceleration, turning (0 bis 200), max_output, min_output,
+lfb_threshold (0 bis 100), tps_reverse, ebrake_cut_off, calibrate_g (true oder false).
+@N ist der N-te Verlaufseintrag (vom neuesten an) des Geräts am Port; @before-last-save ist,
+was es vor seinem letzten Speichern hatte: write --verify @before-last-save macht dieses Speichern rückgängig.
+Der Verlauf liegt in $XDG_DATA_HOME/qtrv/history.jsonl (~/.local/share/qtrv/history.jsonl).
+</translation>
     </message>
     <message>
         <source>Exit status: 0 done, 2 bad usage or input, 3 port cannot be opened, 4 no report
 (or one a write would change unasked), 5 verify found a difference, 6 link lost,
 7 the output could not be written. See qtrvctl(1).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Exit-Status: 0 erledigt, 2 falscher Aufruf oder ungültige Eingabe, 3 Port nicht zu öffnen, 4 kein Bericht
+(oder einer, den write ungefragt ändern würde), 5 verify fand einen Unterschied, 6 Verbindung verloren,
+7 die Ausgabe konnte nicht geschrieben werden. Siehe qtrvctl(1).
+</translation>
     </message>
     <message>
         <source>%1 See qtrvctl --help.</source>
         <extracomment>%1 says what was wrong with the command line (&quot;Unknown option &apos;x&apos;.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Siehe qtrvctl --help.</translation>
     </message>
     <message>
         <source>--%1 is given twice; give it once.</source>
         <extracomment>%1 an option&apos;s name: port, timeout or log.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 wurde zweimal angegeben; nur einmal angeben.</translation>
     </message>
     <message>
         <source>Unexpected argument &quot;%1&quot; (see qtrvctl --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Argument „%1“ (siehe qtrvctl --help).</translation>
     </message>
     <message>
         <source>--timeout takes seconds: a number above 0, at most %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--timeout erwartet Sekunden: eine Zahl über 0, höchstens %1.</translation>
     </message>
     <message>
         <source>-n takes a whole number of entries above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>-n erwartet eine ganze Zahl von Einträgen über 0.</translation>
     </message>
     <message>
         <source>Could not write the output: %1</source>
         <extracomment>%1 the system&apos;s reason: &quot;No space left on device&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabe konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>Cannot open the wire log %1: %2</source>
         <extracomment>%1 the file&apos;s name, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsprotokoll %1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>No serial port can be opened now; give one with --port (see qtrvctl ports).</source>
-        <translation type="unfinished"></translation>
+        <translation>Derzeit lässt sich kein serieller Port öffnen; einen mit --port angeben (siehe qtrvctl ports).</translation>
     </message>
     <message>
         <source>No answer from QTRV on port %1 within %2 s... check your com port! The save went out but was not verified.</source>
         <extracomment>%1 the port, %2 the seconds waited: &quot;2&quot; or &quot;0.5&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keine Antwort von QTRV an Port %1 innerhalb von %2 s... COM-Port prüfen! Die Werte wurden gesendet, aber nicht überprüft.</translation>
     </message>
     <message>
         <source>No answer from QTRV on port %1 within %2 s... check your com port! Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Antwort von QTRV an Port %1 innerhalb von %2 s... COM-Port prüfen! Nichts wurde geändert.</translation>
     </message>
     <message>
         <source>Could not read QTRV&apos;s answer on port %1. The save went out but was not verified.</source>
         <extracomment>%1 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Antwort von QTRV an Port %1 nicht lesbar. Die Werte wurden gesendet, aber nicht überprüft.</translation>
     </message>
     <message>
         <source>Stopped by signal %1; port %2 was closed. The save went out but was not verified.</source>
         <extracomment>%1 the signal&apos;s number, %2 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Durch Signal %1 beendet; Port %2 wurde geschlossen. Die Werte wurden gesendet, aber nicht überprüft.</translation>
     </message>
     <message>
         <source>Stopped by signal %1; port %2 was closed. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch Signal %1 beendet; Port %2 wurde geschlossen. Nichts wurde geändert.</translation>
     </message>
     <message>
         <source>Link to QTRV lost. Check the cable and power at port %1. The save went out but was not verified.</source>
         <extracomment>%1 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zu QTRV verloren. Kabel und Strom an Port %1 prüfen. Die Werte wurden gesendet, aber nicht überprüft.</translation>
     </message>
     <message>
         <source>(not given)</source>
         <extracomment>In qtrvctl diff&apos;s lines, in place of the value of a key a tune does not give.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(nicht angegeben)</translation>
     </message>
     <message>
         <source>diff compares two sources: FILE, -, @N, @before-last-save or controller (see qtrvctl --help).</source>
         <extracomment>Keep FILE, -, @N, @before-last-save and controller as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>diff vergleicht zwei Quellen: FILE, -, @N, @before-last-save oder controller (siehe qtrvctl --help).</translation>
     </message>
     <message>
         <source>%1: %2.</source>
         <extracomment>%1 the file or history reference, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>(check before riding)</source>
         <extracomment>Marks a line of qtrvctl diff: the change is to be checked before riding.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(vor der Fahrt prüfen)</translation>
     </message>
     <message>
         <source>The history %1 cannot be read: %2.</source>
         <extracomment>%1 the history file, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlauf %1 kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>@%1  %2  %3  port %4  %5 (%6)  %7</source>
         <extracomment>A line of qtrvctl history: @%1 the reference, %2 the time, %3 the device, %4 the port number, %5 read, saved or read back, %6 the program, %7 the settings. Keep the two spaces between the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>@%1  %2  %3  Port %4  %5 (%6)  %7</translation>
     </message>
     <message>
         <source>--lang takes a language: %1.</source>
         <extracomment>%1 lists the languages: en, de, fr, ...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--lang erwartet eine Sprache: %1.</translation>
     </message>
     <message>
         <source>There are no texts in &quot;%1&quot;; English is used (languages: %2).</source>
         <extracomment>%1 the language asked for, %2 lists those there are: en, de, fr, ...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Für „%1“ gibt es keine Texte; Englisch wird verwendet (Sprachen: %2).</translation>
     </message>
     <message>
         <source>A command is needed: ports, read, write, history or diff (see qtrvctl --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Befehl wird benötigt: ports, read, write, history oder diff (siehe qtrvctl --help).</translation>
     </message>
     <message>
         <source>Unknown command &quot;%1&quot;: use ports, read, write, history or diff (see qtrvctl --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Befehl „%1“: ports, read, write, history oder diff verwenden (siehe qtrvctl --help).</translation>
     </message>
     <message>
         <source>free</source>
         <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>frei</translation>
     </message>
     <message>
         <source>busy</source>
         <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>belegt</translation>
     </message>
     <message>
         <source>no permission</source>
         <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keine Berechtigung</translation>
     </message>
     <message>
         <source>not a terminal</source>
         <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kein Terminal</translation>
     </message>
     <message>
         <source>no hardware</source>
         <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keine Hardware</translation>
     </message>
     <message>
         <source>listed</source>
         <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gelistet</translation>
     </message>
     <message>
         <source>missing</source>
         <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fehlt</translation>
     </message>
     <message>
         <source>%1 (pid %2)</source>
         <extracomment>In qtrvctl ports: %1 the state (&quot;busy&quot;), %2 the process id of the program holding it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (PID %2)</translation>
     </message>
     <message>
         <source>driver problem: %1</source>
         <extracomment>In qtrvctl ports, the state of an adapter whose driver failed: %1 what Windows says.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Treiberproblem: %1</translation>
     </message>
     <message>
         <source>A write refuses these values until their keys are given explicitly: %1.</source>
         <extracomment>%1 the values: &quot;deceleration (QTRV reports 99999, Save would send 200), ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Befehl write lehnt diese Werte ab, solange ihre Schlüssel nicht ausdrücklich angegeben sind: %1.</translation>
     </message>
     <message>
         <source>Standard input (-) can be given once only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Standardeingabe (-) kann nur einmal angegeben werden.</translation>
     </message>
     <message>
         <source>no device to look up in the history (give --port)</source>
         <extracomment>Why a history reference (@N) cannot be read; said after the reference and a colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kein Gerät, das im Verlauf nachgeschlagen werden kann (--port angeben)</translation>
     </message>
     <message>
         <source>standard input</source>
         <extracomment>How messages name &quot;-&quot;: &quot;standard input: ... nothing was sent.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Standardeingabe</translation>
     </message>
     <message>
         <source>%1: %2; nothing was sent.</source>
         <extracomment>%1 the file or the assignment, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; nichts wurde gesendet.</translation>
     </message>
     <message>
         <source>%1 (sent %2, QTRV holds %3)</source>
         <extracomment>One of the keys that differ after a save: %1 the key, %2 the value sent, %3 the value the controller holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (gesendet %2, QTRV hat %3)</translation>
     </message>
     <message>
         <source>write needs settings: FILE, - or KEY=VALUE (see qtrvctl --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>write braucht Einstellungen: FILE, - oder KEY=VALUE (siehe qtrvctl --help).</translation>
     </message>
     <message>
         <source>Nothing was saved: a save would change settings you did not give: %1. Give these keys explicitly, for example %2.</source>
         <extracomment>%1 the settings a save would change (&quot;deceleration (QTRV reports 99999, Save would send 200)&quot;), %2 the assignments that give them (&quot;deceleration=200&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nichts gespeichert: Ein Speichern würde Einstellungen ändern, die nicht angegeben wurden: %1. Diese Schlüssel ausdrücklich angeben, zum Beispiel %2.</translation>
     </message>
     <message>
         <source>Save not sent: the settings do not make a save command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte nicht gesendet: Die Einstellungen ergeben keinen gültigen Speicherbefehl.</translation>
     </message>
     <message>
         <source>Save did not go out: port %1 did not take it.</source>
         <extracomment>%1 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Werte nicht gesendet: Port %1 hat sie nicht angenommen.</translation>
     </message>
     <message>
         <source>Verify found a difference: %1.</source>
         <extracomment>%1 the keys that differ: &quot;turning (sent 99, QTRV holds 120), ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Überprüfung fand einen Unterschied: %1.</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>Two sentences one after the other: %1 that the save went out, %2 what to check before riding.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

@@ -5,49 +5,50 @@
     <name>CommandLine</name>
     <message>
         <source>Displays version information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la información de la versión.</translation>
     </message>
     <message>
         <source>Append every byte on the serial line to FILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade cada byte de la línea serie a ARCHIVO.</translation>
     </message>
     <message>
         <source>FILE</source>
         <extracomment>The value of --log: a file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ARCHIVO</translation>
     </message>
     <message>
         <source>Keep no tune history (~/.local/share/qtrv/history.jsonl).</source>
-        <translation type="unfinished"></translation>
+        <translation>No registra el historial de ajustes (~/.local/share/qtrv/history.jsonl).</translation>
     </message>
     <message>
         <source>The window&apos;s colours: light, dark, or system to follow the desktop (the default).</source>
         <extracomment>Light, dark and system are the words --theme takes, which stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Colores de la ventana: light, dark o system para seguir los del escritorio (predeterminado).</translation>
     </message>
     <message>
         <source>The language of the window&apos;s words: %1. Without it, the desktop&apos;s language.</source>
         <extracomment>%1 the languages qtrv speaks (&quot;en, de, fr, ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Idioma de los textos de la ventana: %1. Sin esta opción, el idioma del escritorio.</translation>
     </message>
     <message>
         <source>LANG</source>
         <extracomment>The value of --lang: a language&apos;s tag, such as de or pt_BR.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>IDIOMA</translation>
     </message>
     <message>
         <source>QTRV Tuning Utility: read, edit and save the settings of a QTRV in-vehicle controller
 over a serial line (57600 baud, 8N1). With no options it opens its window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilidad de ajuste QTRV: lee, edita y guarda los ajustes de un controlador QTRV
+de vehículo por línea serie (57600 baudios, 8N1). Sin opciones, abre su ventana.</translation>
     </message>
     <message>
         <source>--theme takes light, dark or system, not &apos;%1&apos;.</source>
         <extracomment>The mistake of a --theme with another word; %1 that word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--theme admite light, dark o system, no «%1».</translation>
     </message>
     <message>
         <source>Qt&apos;s own options are taken too: -platform NAME, -style NAME, -reverse, -qwindowgeometry GEOMETRY, ...</source>
-        <translation type="unfinished"></translation>
+        <translation>También se aceptan las opciones propias de Qt: -platform NOMBRE, -style NOMBRE, -reverse, -qwindowgeometry GEOMETRÍA, ...</translation>
     </message>
 </context>
 <context>
@@ -55,7 +56,7 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>Cannot open the port: %1.</source>
         <extracomment>Said instead of &quot;Cannot open port %1: %2.&quot; when the port&apos;s name does not fit the status line. %1 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el puerto: %1.</translation>
     </message>
 </context>
 <context>
@@ -63,27 +64,27 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>Qt&apos;s X11 support is missing: %1</source>
         <extracomment>%1 the command that installs it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falta el soporte X11 de Qt: %1</translation>
     </message>
     <message>
         <source>no display: DISPLAY and WAYLAND_DISPLAY are unset; start qtrv in a desktop session</source>
         <extracomment>DISPLAY and WAYLAND_DISPLAY are the names of environment variables.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no hay pantalla: DISPLAY y WAYLAND_DISPLAY no están definidas; inicia qtrv en una sesión de escritorio</translation>
     </message>
     <message>
         <source>cannot open display %1</source>
         <extracomment>%1 the X11 display, such as :0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir la pantalla %1</translation>
     </message>
     <message>
         <source>this is a Wayland session and Qt&apos;s Wayland support is missing: %1</source>
         <extracomment>%1 the command that installs it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>esta es una sesión Wayland y falta el soporte Wayland de Qt: %1</translation>
     </message>
     <message>
         <source>cannot reach the Wayland display %1</source>
         <extracomment>%1 the Wayland display&apos;s socket, such as wayland-0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede acceder a la pantalla Wayland %1</translation>
     </message>
 </context>
 <context>
@@ -168,7 +169,7 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>Save was successful! QTRV holds the values sent.</source>
         <extracomment>qtrvctl write --verify: the settings read back are those sent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Guardado correctamente! El QTRV tiene los valores enviados.</translation>
     </message>
 </context>
 <context>
@@ -252,9 +253,9 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     </message>
     <message numerus="yes">
         <source>%n damaged or foreign line(s) in the history were skipped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se omitió %n línea dañada o ajena del historial.</numerusform>
+            <numerusform>Se omitieron %n líneas dañadas o ajenas del historial.</numerusform>
         </translation>
     </message>
 </context>
@@ -263,24 +264,24 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>%1; %2</source>
         <extracomment>An entry&apos;s &quot;What happened&quot;: %1 what it was (&quot;saved&quot;), %2 the sentence on what to check before riding.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>Time (UTC)</source>
         <extracomment>The history list&apos;s column headings.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hora (UTC)</translation>
     </message>
     <message>
         <source>What happened</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué ocurrió</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Differs from the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Difiere de la ventana</translation>
     </message>
 </context>
 <context>
@@ -288,7 +289,7 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>%1: %2</source>
         <extracomment>The link light&apos;s name for screen readers: %1 its name (&quot;Link state&quot;), %2 the state (&quot;connected&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -337,72 +338,72 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>Link to QTRV lost. Check the cable and power at port %1.</source>
         <extracomment>qtrvctl: %1 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Conexión perdida con el QTRV. Revisa cable y corriente en el puerto %1.</translation>
     </message>
     <message>
         <source>Could not read QTRV&apos;s answer on port %1. Nothing was changed.</source>
         <extracomment>qtrvctl: %1 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la respuesta del QTRV en el puerto %1. Nada cambió.</translation>
     </message>
     <message>
         <source>it is free</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>está libre</translation>
     </message>
     <message>
         <source>the device is missing</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el dispositivo no existe</translation>
     </message>
     <message>
         <source>it is not a serial port</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no es un puerto serie</translation>
     </message>
     <message>
         <source>no serial hardware behind it</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no hay hardware serie detrás</translation>
     </message>
     <message>
         <source>permission denied (join the dialout group)</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>permiso denegado (únete al grupo dialout)</translation>
     </message>
     <message>
         <source>busy, another program holds it</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>en uso por otro programa</translation>
     </message>
     <message>
         <source>Windows lists it</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Windows lo incluye en la lista</translation>
     </message>
     <message>
         <source>it is open already</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ya está abierto</translation>
     </message>
     <message>
         <source>no device has that number</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ningún dispositivo tiene ese número</translation>
     </message>
     <message>
         <source>it could not be locked, it may be in use</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo bloquear, puede estar en uso</translation>
     </message>
     <message>
         <source>it does not take the line settings</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no acepta los parámetros de la línea</translation>
     </message>
     <message>
         <source>the system would not open it</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el sistema se negó a abrirlo</translation>
     </message>
 </context>
 <context>
@@ -542,31 +543,31 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>%1 (%2)</source>
         <extracomment>A port&apos;s device: %1 its path, %2 the adapter&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>No device at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún dispositivo en %1.</translation>
     </message>
     <message>
         <source>%1 -&gt; %2</source>
         <extracomment>A typed path and the device it leads to: %1 the path, %2 the device and its adapter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 -&gt; %2</translation>
     </message>
     <message>
         <source>Type a port number, COMn or a device path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un número de puerto, COMn o una ruta de dispositivo.</translation>
     </message>
     <message>
         <source>No serial device has this number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún dispositivo serie tiene este número.</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n more in the port box&apos;s tooltip)</source>
         <extracomment>%1 the first adapter&apos;s problem; %n how many more the port box&apos;s tooltip lists.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n problema más en la ayuda emergente del puerto)</numerusform>
+            <numerusform>%1 (%n problemas más en la ayuda emergente del puerto)</numerusform>
         </translation>
     </message>
 </context>
@@ -574,243 +575,243 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <name>Ports</name>
     <message>
         <source>Windows has not configured it (problem code %1). Install or change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows no lo ha configurado (código de problema %1). Instala o cambia su driver en el Administrador de dispositivos</translation>
     </message>
     <message>
         <source>its driver may be damaged, or memory ran short (problem code %1). Install its driver again, or change it in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>su driver puede estar dañado, o faltó memoria (código de problema %1). Vuelve a instalar su driver o cámbialo en el Administrador de dispositivos</translation>
     </message>
     <message>
         <source>it cannot start (problem code %1). Install or change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>no puede iniciarse (código de problema %1). Instala o cambia su driver en el Administrador de dispositivos</translation>
     </message>
     <message>
         <source>it finds no free resources (problem code %1). Change its driver, or free a resource in the BIOS</source>
-        <translation type="unfinished"></translation>
+        <translation>no encuentra recursos libres (código de problema %1). Cambia su driver o libera un recurso en la BIOS</translation>
     </message>
     <message>
         <source>it works only after a restart (problem code %1). Restart Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>solo funciona tras reiniciar (código de problema %1). Reinicia Windows</translation>
     </message>
     <message>
         <source>its driver must be installed again (problem code %1). Install its driver again in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>hay que volver a instalar su driver (código de problema %1). Vuelve a instalar su driver en el Administrador de dispositivos</translation>
     </message>
     <message>
         <source>its entry in the registry is damaged (problem code %1). Uninstall it in the Device Manager, then install its driver again</source>
-        <translation type="unfinished"></translation>
+        <translation>su entrada en el registro está dañada (código de problema %1). Desinstálalo en el Administrador de dispositivos y vuelve a instalar su driver</translation>
     </message>
     <message>
         <source>Windows is removing it (problem code %1). Unplug it and plug it in again</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows lo está quitando (código de problema %1). Desconéctalo y vuelve a conectarlo</translation>
     </message>
     <message>
         <source>it is disabled (problem code %1). Enable it in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>está deshabilitado (código de problema %1). Habilítalo en el Administrador de dispositivos</translation>
     </message>
     <message>
         <source>it is not present or not working (problem code %1). Plug it in again, or install or change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>no está presente o no funciona (código de problema %1). Vuelve a conectarlo, o instala o cambia su driver en el Administrador de dispositivos</translation>
     </message>
     <message>
         <source>no driver is installed for it (problem code %1). Install its driver, from its maker or through the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene ningún driver instalado (código de problema %1). Instala su driver, del fabricante o desde el Administrador de dispositivos</translation>
     </message>
     <message>
         <source>its firmware disabled it (problem code %1). Enable it in the BIOS or change its driver</source>
-        <translation type="unfinished"></translation>
+        <translation>su firmware lo deshabilitó (código de problema %1). Habilítalo en la BIOS o cambia su driver</translation>
     </message>
     <message>
         <source>Windows cannot load its driver (problem code %1). Install or change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows no puede cargar su driver (código de problema %1). Instala o cambia su driver en el Administrador de dispositivos</translation>
     </message>
     <message>
         <source>its driver&apos;s service is disabled (problem code %1). Install its driver again in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>el servicio de su driver está deshabilitado (código de problema %1). Vuelve a instalar su driver en el Administrador de dispositivos</translation>
     </message>
     <message>
         <source>its driver failed to start (problem code %1). Install or change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>su driver no pudo iniciarse (código de problema %1). Instala o cambia su driver en el Administrador de dispositivos</translation>
     </message>
     <message>
         <source>its driver is missing or damaged (problem code %1). Install its driver again, or change it in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>su driver falta o está dañado (código de problema %1). Vuelve a instalar su driver o cámbialo en el Administrador de dispositivos</translation>
     </message>
     <message>
         <source>its driver&apos;s entry in the registry is damaged (problem code %1). Install its driver again in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>la entrada de su driver en el registro está dañada (código de problema %1). Vuelve a instalar su driver en el Administrador de dispositivos</translation>
     </message>
     <message>
         <source>its driver loaded but found no device (problem code %1). Install or change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>su driver se cargó pero no encontró el dispositivo (código de problema %1). Instala o cambia su driver en el Administrador de dispositivos</translation>
     </message>
     <message>
         <source>Windows stopped it after it reported a fault (problem code %1). Unplug it and plug it in again; if that does not help, change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows lo detuvo tras notificar un error (código de problema %1). Desconéctalo y vuelve a conectarlo; si no se soluciona, cambia su driver en el Administrador de dispositivos</translation>
     </message>
     <message>
         <source>it is not plugged in (problem code %1). Plug it in</source>
-        <translation type="unfinished"></translation>
+        <translation>no está conectado (código de problema %1). Conéctalo</translation>
     </message>
     <message>
         <source>its driver is blocked as known to cause problems (problem code %1). Install a newer driver from its maker</source>
-        <translation type="unfinished"></translation>
+        <translation>su driver está bloqueado porque se sabe que causa problemas (código de problema %1). Instala un driver más reciente del fabricante</translation>
     </message>
     <message>
         <source>Windows cannot verify its driver&apos;s signature (problem code %1). Install a signed driver from its maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows no puede verificar la firma de su driver (código de problema %1). Instala un driver firmado del fabricante</translation>
     </message>
     <message>
         <source>Windows reports a problem with it (problem code %1). Install or change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows informa de un problema con él (código de problema %1). Instala o cambia su driver en el Administrador de dispositivos</translation>
     </message>
     <message>
         <source>Serial adapter %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptador serie %1: %2.</translation>
     </message>
     <message>
         <source>A serial adapter (%1): %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un adaptador serie (%1): %2.</translation>
     </message>
     <message>
         <source>A serial adapter: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un adaptador serie: %1.</translation>
     </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1</translation>
     </message>
     <message>
         <source>[options]</source>
-        <translation type="unfinished"></translation>
+        <translation>[opciones]</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones:</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la ayuda sobre las opciones de línea de comandos.</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la ayuda, incluidas las opciones específicas de Qt.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción desconocida «%1».</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones desconocidas: %1.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta un valor después de «%1».</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor inesperado después de «%1».</translation>
     </message>
 </context>
 <context>
     <name>QShortcut</name>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayús</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Meta</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
 </context>
 <context>
     <name>QTRV</name>
     <message>
         <source>Calibrate G-Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar sensor G</translation>
     </message>
     <message>
         <source>Link state</source>
         <extracomment>What screen readers call the red, yellow or green light beside Connect.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la conexión</translation>
     </message>
     <message>
         <source>Status</source>
         <extracomment>What screen readers call the status line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
 </context>
 <context>
     <name>SettingsFiles</name>
     <message>
         <source>Load settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar archivo de ajustes</translation>
     </message>
     <message>
         <source>Save settings to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ajustes en archivo</translation>
     </message>
     <message>
         <source>Settings not loaded: %1.</source>
         <extracomment>Said when the file&apos;s name does not fit the status line. %1 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes no cargados: %1.</translation>
     </message>
     <message>
         <source>Settings loaded, save required.</source>
         <extracomment>Said when the file&apos;s name does not fit the status line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes cargados, hay que guardar.</translation>
     </message>
     <message>
         <source>Settings files (*.json);;All files (*)</source>
         <extracomment>The file dialogs&apos; filters, kept apart by &quot;;;&quot;; the patterns in brackets stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de ajustes (*.json);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Settings not written: %1.</source>
         <extracomment>Said when the file&apos;s name does not fit the status line. %1 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes no escritos: %1.</translation>
     </message>
     <message>
         <source>Settings written.</source>
         <extracomment>Said when the file&apos;s name does not fit the status line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes escritos.</translation>
     </message>
 </context>
 <context>
     <name>TuneRecorder</name>
     <message>
         <source>Saved and read back: QTRV holds the new settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado y releído: el QTRV tiene los ajustes nuevos.</translation>
     </message>
     <message>
         <source>Read back differs: %1 is %2, not %3.</source>
         <extracomment>%1 the setting&apos;s caption, %2 what QTRV holds, %3 what was saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La relectura difiere: %1 es %2, no %3.</translation>
     </message>
     <message>
         <source>Read back after Save</source>
         <extracomment>A checkable menu item: after each Save, QTRV&apos;s settings are read and compared.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Releer tras guardar</translation>
     </message>
     <message>
         <source>Saved, but QTRV did not answer the read-back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado, pero el QTRV no respondió a la relectura.</translation>
     </message>
 </context>
 <context>
@@ -904,11 +905,11 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -916,12 +917,12 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>qtrv: cannot open the wire log %1: %2</source>
         <extracomment>%1 the file given with --log, %2 why it cannot be opened.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>qtrv: no se puede abrir el registro de comunicación %1: %2</translation>
     </message>
     <message>
         <source>qtrv: no translation for %1; English is used.</source>
         <extracomment>%1 the language asked for with --lang.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>qtrv: no hay traducción para %1; se usa el inglés.</translation>
     </message>
 </context>
 <context>
@@ -935,12 +936,19 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     qtrvctl diff  [--port P] [--timeout SECONDS] A B
 </source>
         <extracomment>The synopsis of qtrvctl --help. Keep the command names, the options and the signs ([ ] ( | ) ...) as they are; FILE, P, SECONDS, N and D may be translated when the list of options translates them alike.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso:
+    qtrvctl ports [--json]
+    qtrvctl read  [--port P] [--timeout SECONDS] [--json]
+    qtrvctl write [--port P] [--timeout SECONDS] [--verify] (FILE | - | @N | KEY=VALUE)...
+    qtrvctl history [--device D] [-n N] [--json]
+    qtrvctl diff  [--port P] [--timeout SECONDS] A B
+</translation>
     </message>
     <message>
         <source>Reads and writes the settings of a QTRV controller on a serial line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Lee y escribe los ajustes de un controlador QTRV por una línea serie.
+</translation>
     </message>
     <message>
         <source>  ports             list the serial ports by number, with device and state
@@ -967,7 +975,29 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
   --version         print the version
 </source>
         <extracomment>The commands and options of qtrvctl --help, one a line with its explanation from the 21st column on. Keep the command names and the options as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  ports             lista los puertos serie por número, con dispositivo y estado
+  read              muestra los nueve ajustes del controlador
+  write             aplica archivos de ajustes (- = entrada estándar), entradas del
+                    historial y KEY=VALUE a los ajustes del controlador, y los guarda
+  history           lista el historial, lo más reciente primero: lecturas, guardados
+                    y relecturas, con su referencia @N (@1, la última del dispositivo)
+  diff A B          compara dos ajustes clave a clave; A y B son cada uno FILE, -, @N,
+                    @before-last-save o controller (leído ahora); salida: 0 iguales,
+                    1 distintos, 2 entrada errónea; un cambio de A a B de tps_reverse,
+                    o de ebrake_cut_off a true (corte), se marca (revísalo antes de
+                    circular)
+  --port P          un número de puerto, COMn o ruta de dispositivo (predeterminado: el
+                    puerto de número más bajo que se pueda abrir)
+  --timeout SECONDS cuánto esperar el informe del controlador (predeterminado: 2)
+  --json            muestra JSON: un archivo de ajustes para read, una lista para ports
+                    e history
+  --verify          relee los ajustes tras escribirlos y los compara
+  --log FILE        (read, write, diff) añade cada byte de la línea serie a FILE
+  --no-history      (read, write, diff) no registra nada en el historial de ajustes
+  --device D        (history) solo este dispositivo: el listado o un puerto como --port
+  -n N              (history) solo las N entradas más recientes
+  --version         muestra la versión
+</translation>
     </message>
     <message>
         <source>  --lang LANG       (before the command) the language of the messages and the
@@ -975,7 +1005,10 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
                     (default: the system&apos;s language)
 </source>
         <extracomment>In qtrvctl --help, after --version. %1 lists the languages: en, de, fr, ...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  --lang LANG       (antes del comando) el idioma de los mensajes y de la
+                    ayuda: %1
+                    (predeterminado: el idioma del sistema)
+</translation>
     </message>
     <message>
         <source>Keys: acceleration, deceleration, turning (0 to 200), max_output, min_output,
@@ -985,228 +1018,236 @@ it held before its newest save, so write --verify @before-last-save undoes a sav
 The history is $XDG_DATA_HOME/qtrv/history.jsonl (~/.local/share/qtrv/history.jsonl).
 </source>
         <extracomment>In qtrvctl --help. Keep the keys, true, false, @N, @before-last-save, write --verify and the paths as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Claves: acceleration, deceleration, turning (0 a 200), max_output, min_output,
+lfb_threshold (0 a 100), tps_reverse, ebrake_cut_off, calibrate_g (true o false).
+@N es la N-ésima entrada más reciente del dispositivo del puerto; @before-last-save,
+lo que tenía antes de su último guardado: write --verify @before-last-save lo deshace.
+Historial: $XDG_DATA_HOME/qtrv/history.jsonl (~/.local/share/qtrv/history.jsonl).
+</translation>
     </message>
     <message>
         <source>Exit status: 0 done, 2 bad usage or input, 3 port cannot be opened, 4 no report
 (or one a write would change unasked), 5 verify found a difference, 6 link lost,
 7 the output could not be written. See qtrvctl(1).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Código de salida: 0 hecho, 2 uso o entrada errónea, 3 no se puede abrir el puerto,
+4 sin informe (o uno que write cambiaría sin pedirlo), 5 verify halló una diferencia,
+6 conexión perdida, 7 no se pudo escribir la salida. Véase qtrvctl(1).
+</translation>
     </message>
     <message>
         <source>%1 See qtrvctl --help.</source>
         <extracomment>%1 says what was wrong with the command line (&quot;Unknown option &apos;x&apos;.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Consulta qtrvctl --help.</translation>
     </message>
     <message>
         <source>--%1 is given twice; give it once.</source>
         <extracomment>%1 an option&apos;s name: port, timeout or log.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 se ha indicado dos veces; indícalo una sola vez.</translation>
     </message>
     <message>
         <source>Unexpected argument &quot;%1&quot; (see qtrvctl --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento inesperado «%1» (consulta qtrvctl --help).</translation>
     </message>
     <message>
         <source>--timeout takes seconds: a number above 0, at most %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--timeout admite segundos: un número mayor que 0, como máximo %1.</translation>
     </message>
     <message>
         <source>-n takes a whole number of entries above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>-n admite un número entero de entradas mayor que 0.</translation>
     </message>
     <message>
         <source>Could not write the output: %1</source>
         <extracomment>%1 the system&apos;s reason: &quot;No space left on device&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la salida: %1</translation>
     </message>
     <message>
         <source>Cannot open the wire log %1: %2</source>
         <extracomment>%1 the file&apos;s name, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el registro de comunicación %1: %2</translation>
     </message>
     <message>
         <source>No serial port can be opened now; give one with --port (see qtrvctl ports).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora no se puede abrir ningún puerto serie; indica uno con --port (consulta qtrvctl ports).</translation>
     </message>
     <message>
         <source>No answer from QTRV on port %1 within %2 s... check your com port! The save went out but was not verified.</source>
         <extracomment>%1 the port, %2 the seconds waited: &quot;2&quot; or &quot;0.5&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sin respuesta del QTRV en el puerto %1 en %2 s... ¡revisa el puerto COM! El guardado se envió, pero no se verificó.</translation>
     </message>
     <message>
         <source>No answer from QTRV on port %1 within %2 s... check your com port! Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin respuesta del QTRV en el puerto %1 en %2 s... ¡revisa el puerto COM! Nada cambió.</translation>
     </message>
     <message>
         <source>Could not read QTRV&apos;s answer on port %1. The save went out but was not verified.</source>
         <extracomment>%1 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la respuesta del QTRV en el puerto %1. El guardado se envió, pero no se verificó.</translation>
     </message>
     <message>
         <source>Stopped by signal %1; port %2 was closed. The save went out but was not verified.</source>
         <extracomment>%1 the signal&apos;s number, %2 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Detenido por la señal %1; se cerró el puerto %2. El guardado se envió, pero no se verificó.</translation>
     </message>
     <message>
         <source>Stopped by signal %1; port %2 was closed. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido por la señal %1; se cerró el puerto %2. Nada cambió.</translation>
     </message>
     <message>
         <source>Link to QTRV lost. Check the cable and power at port %1. The save went out but was not verified.</source>
         <extracomment>%1 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Conexión perdida con el QTRV. Revisa cable y corriente en el puerto %1. El guardado se envió, pero no se verificó.</translation>
     </message>
     <message>
         <source>(not given)</source>
         <extracomment>In qtrvctl diff&apos;s lines, in place of the value of a key a tune does not give.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(no indicado)</translation>
     </message>
     <message>
         <source>diff compares two sources: FILE, -, @N, @before-last-save or controller (see qtrvctl --help).</source>
         <extracomment>Keep FILE, -, @N, @before-last-save and controller as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>diff compara dos fuentes: FILE, -, @N, @before-last-save o controller (consulta qtrvctl --help).</translation>
     </message>
     <message>
         <source>%1: %2.</source>
         <extracomment>%1 the file or history reference, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>(check before riding)</source>
         <extracomment>Marks a line of qtrvctl diff: the change is to be checked before riding.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(revísalo antes de circular)</translation>
     </message>
     <message>
         <source>The history %1 cannot be read: %2.</source>
         <extracomment>%1 the history file, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el historial %1: %2.</translation>
     </message>
     <message>
         <source>@%1  %2  %3  port %4  %5 (%6)  %7</source>
         <extracomment>A line of qtrvctl history: @%1 the reference, %2 the time, %3 the device, %4 the port number, %5 read, saved or read back, %6 the program, %7 the settings. Keep the two spaces between the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>@%1  %2  %3  puerto %4  %5 (%6)  %7</translation>
     </message>
     <message>
         <source>--lang takes a language: %1.</source>
         <extracomment>%1 lists the languages: en, de, fr, ...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--lang admite un idioma: %1.</translation>
     </message>
     <message>
         <source>There are no texts in &quot;%1&quot;; English is used (languages: %2).</source>
         <extracomment>%1 the language asked for, %2 lists those there are: en, de, fr, ...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No hay textos en «%1»; se usa el inglés (idiomas: %2).</translation>
     </message>
     <message>
         <source>A command is needed: ports, read, write, history or diff (see qtrvctl --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Hace falta un comando: ports, read, write, history o diff (consulta qtrvctl --help).</translation>
     </message>
     <message>
         <source>Unknown command &quot;%1&quot;: use ports, read, write, history or diff (see qtrvctl --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando desconocido «%1»: usa ports, read, write, history o diff (consulta qtrvctl --help).</translation>
     </message>
     <message>
         <source>free</source>
         <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>libre</translation>
     </message>
     <message>
         <source>busy</source>
         <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>en uso</translation>
     </message>
     <message>
         <source>no permission</source>
         <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sin permiso</translation>
     </message>
     <message>
         <source>not a terminal</source>
         <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no es un terminal</translation>
     </message>
     <message>
         <source>no hardware</source>
         <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sin hardware</translation>
     </message>
     <message>
         <source>listed</source>
         <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>en la lista</translation>
     </message>
     <message>
         <source>missing</source>
         <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ausente</translation>
     </message>
     <message>
         <source>%1 (pid %2)</source>
         <extracomment>In qtrvctl ports: %1 the state (&quot;busy&quot;), %2 the process id of the program holding it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (pid %2)</translation>
     </message>
     <message>
         <source>driver problem: %1</source>
         <extracomment>In qtrvctl ports, the state of an adapter whose driver failed: %1 what Windows says.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>problema de driver: %1</translation>
     </message>
     <message>
         <source>A write refuses these values until their keys are given explicitly: %1.</source>
         <extracomment>%1 the values: &quot;deceleration (QTRV reports 99999, Save would send 200), ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un write rechaza estos valores mientras no se indiquen sus claves explícitamente: %1.</translation>
     </message>
     <message>
         <source>Standard input (-) can be given once only.</source>
-        <translation type="unfinished"></translation>
+        <translation>La entrada estándar (-) solo puede indicarse una vez.</translation>
     </message>
     <message>
         <source>no device to look up in the history (give --port)</source>
         <extracomment>Why a history reference (@N) cannot be read; said after the reference and a colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no hay dispositivo que buscar en el historial (indica --port)</translation>
     </message>
     <message>
         <source>standard input</source>
         <extracomment>How messages name &quot;-&quot;: &quot;standard input: ... nothing was sent.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>entrada estándar</translation>
     </message>
     <message>
         <source>%1: %2; nothing was sent.</source>
         <extracomment>%1 the file or the assignment, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; no se envió nada.</translation>
     </message>
     <message>
         <source>%1 (sent %2, QTRV holds %3)</source>
         <extracomment>One of the keys that differ after a save: %1 the key, %2 the value sent, %3 the value the controller holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (enviado %2, el QTRV tiene %3)</translation>
     </message>
     <message>
         <source>write needs settings: FILE, - or KEY=VALUE (see qtrvctl --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>write necesita ajustes: FILE, - o KEY=VALUE (consulta qtrvctl --help).</translation>
     </message>
     <message>
         <source>Nothing was saved: a save would change settings you did not give: %1. Give these keys explicitly, for example %2.</source>
         <extracomment>%1 the settings a save would change (&quot;deceleration (QTRV reports 99999, Save would send 200)&quot;), %2 the assignments that give them (&quot;deceleration=200&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó nada: un guardado cambiaría ajustes que no indicaste: %1. Indica estas claves explícitamente, por ejemplo %2.</translation>
     </message>
     <message>
         <source>Save not sent: the settings do not make a save command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado no enviado: los ajustes no forman un comando de guardado válido.</translation>
     </message>
     <message>
         <source>Save did not go out: port %1 did not take it.</source>
         <extracomment>%1 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Guardado no enviado: el puerto %1 no lo aceptó.</translation>
     </message>
     <message>
         <source>Verify found a difference: %1.</source>
         <extracomment>%1 the keys that differ: &quot;turning (sent 99, QTRV holds 120), ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La verificación encontró una diferencia: %1.</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>Two sentences one after the other: %1 that the save went out, %2 what to check before riding.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

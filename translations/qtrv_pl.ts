@@ -5,49 +5,50 @@
     <name>CommandLine</name>
     <message>
         <source>Displays version information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla informacje o wersji.</translation>
     </message>
     <message>
         <source>Append every byte on the serial line to FILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopisuje każdy bajt z linii szeregowej do FILE.</translation>
     </message>
     <message>
         <source>FILE</source>
         <extracomment>The value of --log: a file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FILE</translation>
     </message>
     <message>
         <source>Keep no tune history (~/.local/share/qtrv/history.jsonl).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie prowadzi historii ustawień (~/.local/share/qtrv/history.jsonl).</translation>
     </message>
     <message>
         <source>The window&apos;s colours: light, dark, or system to follow the desktop (the default).</source>
         <extracomment>Light, dark and system are the words --theme takes, which stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kolory okna: light, dark lub system, aby stosować kolory pulpitu (domyślnie).</translation>
     </message>
     <message>
         <source>The language of the window&apos;s words: %1. Without it, the desktop&apos;s language.</source>
         <extracomment>%1 the languages qtrv speaks (&quot;en, de, fr, ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Język tekstów w oknie: %1. Bez tej opcji – język pulpitu.</translation>
     </message>
     <message>
         <source>LANG</source>
         <extracomment>The value of --lang: a language&apos;s tag, such as de or pt_BR.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LANG</translation>
     </message>
     <message>
         <source>QTRV Tuning Utility: read, edit and save the settings of a QTRV in-vehicle controller
 over a serial line (57600 baud, 8N1). With no options it opens its window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Narzędzie do strojenia QTRV: odczytuje, edytuje i zapisuje ustawienia sterownika pojazdu QTRV
+przez linię szeregową (57600 bodów, 8N1). Uruchomione bez opcji otwiera swoje okno.</translation>
     </message>
     <message>
         <source>--theme takes light, dark or system, not &apos;%1&apos;.</source>
         <extracomment>The mistake of a --theme with another word; %1 that word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--theme przyjmuje light, dark lub system, a nie „%1”.</translation>
     </message>
     <message>
         <source>Qt&apos;s own options are taken too: -platform NAME, -style NAME, -reverse, -qwindowgeometry GEOMETRY, ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Akceptowane są też opcje samego Qt: -platform NAME, -style NAME, -reverse, -qwindowgeometry GEOMETRY, ...</translation>
     </message>
 </context>
 <context>
@@ -55,7 +56,7 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>Cannot open the port: %1.</source>
         <extracomment>Said instead of &quot;Cannot open port %1: %2.&quot; when the port&apos;s name does not fit the status line. %1 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć portu: %1.</translation>
     </message>
 </context>
 <context>
@@ -63,27 +64,27 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>Qt&apos;s X11 support is missing: %1</source>
         <extracomment>%1 the command that installs it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brak obsługi X11 w Qt: %1</translation>
     </message>
     <message>
         <source>no display: DISPLAY and WAYLAND_DISPLAY are unset; start qtrv in a desktop session</source>
         <extracomment>DISPLAY and WAYLAND_DISPLAY are the names of environment variables.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brak ekranu: DISPLAY i WAYLAND_DISPLAY nie są ustawione; uruchom qtrv w sesji graficznej</translation>
     </message>
     <message>
         <source>cannot open display %1</source>
         <extracomment>%1 the X11 display, such as :0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można otworzyć ekranu %1</translation>
     </message>
     <message>
         <source>this is a Wayland session and Qt&apos;s Wayland support is missing: %1</source>
         <extracomment>%1 the command that installs it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>to jest sesja Wayland, a w Qt brakuje obsługi Wayland: %1</translation>
     </message>
     <message>
         <source>cannot reach the Wayland display %1</source>
         <extracomment>%1 the Wayland display&apos;s socket, such as wayland-0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można połączyć się z ekranem Wayland %1</translation>
     </message>
 </context>
 <context>
@@ -168,7 +169,7 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>Save was successful! QTRV holds the values sent.</source>
         <extracomment>qtrvctl write --verify: the settings read back are those sent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano pomyślnie! QTRV ma wysłane wartości.</translation>
     </message>
 </context>
 <context>
@@ -252,10 +253,10 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     </message>
     <message numerus="yes">
         <source>%n damaged or foreign line(s) in the history were skipped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pominięto %n uszkodzony lub obcy wiersz w historii.</numerusform>
+            <numerusform>Pominięto %n uszkodzone lub obce wiersze w historii.</numerusform>
+            <numerusform>Pominięto %n uszkodzonych lub obcych wierszy w historii.</numerusform>
         </translation>
     </message>
 </context>
@@ -264,24 +265,24 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>%1; %2</source>
         <extracomment>An entry&apos;s &quot;What happened&quot;: %1 what it was (&quot;saved&quot;), %2 the sentence on what to check before riding.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>Time (UTC)</source>
         <extracomment>The history list&apos;s column headings.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Czas (UTC)</translation>
     </message>
     <message>
         <source>What happened</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdarzenie</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie</translation>
     </message>
     <message>
         <source>Differs from the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Różnice względem okna</translation>
     </message>
 </context>
 <context>
@@ -289,7 +290,7 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>%1: %2</source>
         <extracomment>The link light&apos;s name for screen readers: %1 its name (&quot;Link state&quot;), %2 the state (&quot;connected&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -338,72 +339,72 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>Link to QTRV lost. Check the cable and power at port %1.</source>
         <extracomment>qtrvctl: %1 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utracono połączenie z QTRV. Sprawdź kabel i zasilanie na porcie %1.</translation>
     </message>
     <message>
         <source>Could not read QTRV&apos;s answer on port %1. Nothing was changed.</source>
         <extracomment>qtrvctl: %1 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać odpowiedzi QTRV na porcie %1. Nic nie zmieniono.</translation>
     </message>
     <message>
         <source>it is free</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jest wolny</translation>
     </message>
     <message>
         <source>the device is missing</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brak urządzenia</translation>
     </message>
     <message>
         <source>it is not a serial port</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest port szeregowy</translation>
     </message>
     <message>
         <source>no serial hardware behind it</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie ma za nim sprzętu szeregowego</translation>
     </message>
     <message>
         <source>permission denied (join the dialout group)</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>odmowa dostępu (dołącz do grupy dialout)</translation>
     </message>
     <message>
         <source>busy, another program holds it</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zajęty, używa go inny program</translation>
     </message>
     <message>
         <source>Windows lists it</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jest na liście systemu Windows</translation>
     </message>
     <message>
         <source>it is open already</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jest już otwarty</translation>
     </message>
     <message>
         <source>no device has that number</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>żadne urządzenie nie ma tego numeru</translation>
     </message>
     <message>
         <source>it could not be locked, it may be in use</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można go zablokować, może być w użyciu</translation>
     </message>
     <message>
         <source>it does not take the line settings</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie przyjmuje parametrów transmisji</translation>
     </message>
     <message>
         <source>the system would not open it</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>system nie pozwolił go otworzyć</translation>
     </message>
 </context>
 <context>
@@ -545,32 +546,32 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>%1 (%2)</source>
         <extracomment>A port&apos;s device: %1 its path, %2 the adapter&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>No device at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak urządzenia pod %1.</translation>
     </message>
     <message>
         <source>%1 -&gt; %2</source>
         <extracomment>A typed path and the device it leads to: %1 the path, %2 the device and its adapter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 -&gt; %2</translation>
     </message>
     <message>
         <source>Type a port number, COMn or a device path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj numer portu, COMn lub ścieżkę urządzenia.</translation>
     </message>
     <message>
         <source>No serial device has this number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadne urządzenie szeregowe nie ma tego numeru.</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n more in the port box&apos;s tooltip)</source>
         <extracomment>%1 the first adapter&apos;s problem; %n how many more the port box&apos;s tooltip lists.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n kolejny problem w podpowiedzi pola portu)</numerusform>
+            <numerusform>%1 (%n kolejne problemy w podpowiedzi pola portu)</numerusform>
+            <numerusform>%1 (%n kolejnych problemów w podpowiedzi pola portu)</numerusform>
         </translation>
     </message>
 </context>
@@ -578,243 +579,243 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <name>Ports</name>
     <message>
         <source>Windows has not configured it (problem code %1). Install or change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows go nie skonfigurował (kod błędu %1). Zainstaluj lub zmień sterownik systemowy w Menedżerze urządzeń</translation>
     </message>
     <message>
         <source>its driver may be damaged, or memory ran short (problem code %1). Install its driver again, or change it in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>jego sterownik systemowy może być uszkodzony lub zabrakło pamięci (kod błędu %1). Zainstaluj ponownie sterownik systemowy lub zmień go w Menedżerze urządzeń</translation>
     </message>
     <message>
         <source>it cannot start (problem code %1). Install or change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>nie może się uruchomić (kod błędu %1). Zainstaluj lub zmień sterownik systemowy w Menedżerze urządzeń</translation>
     </message>
     <message>
         <source>it finds no free resources (problem code %1). Change its driver, or free a resource in the BIOS</source>
-        <translation type="unfinished"></translation>
+        <translation>nie znajduje wolnych zasobów (kod błędu %1). Zmień sterownik systemowy lub zwolnij zasób w BIOS-ie</translation>
     </message>
     <message>
         <source>it works only after a restart (problem code %1). Restart Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>zadziała dopiero po ponownym uruchomieniu (kod błędu %1). Uruchom ponownie Windows</translation>
     </message>
     <message>
         <source>its driver must be installed again (problem code %1). Install its driver again in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>jego sterownik systemowy trzeba zainstalować ponownie (kod błędu %1). Zainstaluj ponownie sterownik systemowy w Menedżerze urządzeń</translation>
     </message>
     <message>
         <source>its entry in the registry is damaged (problem code %1). Uninstall it in the Device Manager, then install its driver again</source>
-        <translation type="unfinished"></translation>
+        <translation>jego wpis w rejestrze jest uszkodzony (kod błędu %1). Odinstaluj go w Menedżerze urządzeń, a potem zainstaluj ponownie sterownik systemowy</translation>
     </message>
     <message>
         <source>Windows is removing it (problem code %1). Unplug it and plug it in again</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows go właśnie usuwa (kod błędu %1). Odłącz go i podłącz ponownie</translation>
     </message>
     <message>
         <source>it is disabled (problem code %1). Enable it in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>jest wyłączony (kod błędu %1). Włącz go w Menedżerze urządzeń</translation>
     </message>
     <message>
         <source>it is not present or not working (problem code %1). Plug it in again, or install or change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>nie jest obecny lub nie działa (kod błędu %1). Podłącz go ponownie albo zainstaluj lub zmień sterownik systemowy w Menedżerze urządzeń</translation>
     </message>
     <message>
         <source>no driver is installed for it (problem code %1). Install its driver, from its maker or through the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ma zainstalowanego sterownika systemowego (kod błędu %1). Zainstaluj sterownik systemowy od producenta lub za pomocą Menedżera urządzeń</translation>
     </message>
     <message>
         <source>its firmware disabled it (problem code %1). Enable it in the BIOS or change its driver</source>
-        <translation type="unfinished"></translation>
+        <translation>jego oprogramowanie układowe go wyłączyło (kod błędu %1). Włącz go w BIOS-ie lub zmień sterownik systemowy</translation>
     </message>
     <message>
         <source>Windows cannot load its driver (problem code %1). Install or change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows nie może załadować jego sterownika systemowego (kod błędu %1). Zainstaluj lub zmień sterownik systemowy w Menedżerze urządzeń</translation>
     </message>
     <message>
         <source>its driver&apos;s service is disabled (problem code %1). Install its driver again in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>usługa jego sterownika systemowego jest wyłączona (kod błędu %1). Zainstaluj ponownie sterownik systemowy w Menedżerze urządzeń</translation>
     </message>
     <message>
         <source>its driver failed to start (problem code %1). Install or change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się uruchomić jego sterownika systemowego (kod błędu %1). Zainstaluj lub zmień sterownik systemowy w Menedżerze urządzeń</translation>
     </message>
     <message>
         <source>its driver is missing or damaged (problem code %1). Install its driver again, or change it in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>jego sterownik systemowy nie istnieje lub jest uszkodzony (kod błędu %1). Zainstaluj ponownie sterownik systemowy lub zmień go w Menedżerze urządzeń</translation>
     </message>
     <message>
         <source>its driver&apos;s entry in the registry is damaged (problem code %1). Install its driver again in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>wpis jego sterownika systemowego w rejestrze jest uszkodzony (kod błędu %1). Zainstaluj ponownie sterownik systemowy w Menedżerze urządzeń</translation>
     </message>
     <message>
         <source>its driver loaded but found no device (problem code %1). Install or change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>jego sterownik systemowy został załadowany, ale nie znalazł urządzenia (kod błędu %1). Zainstaluj lub zmień sterownik systemowy w Menedżerze urządzeń</translation>
     </message>
     <message>
         <source>Windows stopped it after it reported a fault (problem code %1). Unplug it and plug it in again; if that does not help, change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows zatrzymał go po zgłoszeniu usterki (kod błędu %1). Odłącz go i podłącz ponownie; jeśli to nie pomoże, zmień sterownik systemowy w Menedżerze urządzeń</translation>
     </message>
     <message>
         <source>it is not plugged in (problem code %1). Plug it in</source>
-        <translation type="unfinished"></translation>
+        <translation>nie jest podłączony (kod błędu %1). Podłącz go</translation>
     </message>
     <message>
         <source>its driver is blocked as known to cause problems (problem code %1). Install a newer driver from its maker</source>
-        <translation type="unfinished"></translation>
+        <translation>jego sterownik systemowy jest zablokowany jako znany z powodowania problemów (kod błędu %1). Zainstaluj nowszy sterownik systemowy od producenta</translation>
     </message>
     <message>
         <source>Windows cannot verify its driver&apos;s signature (problem code %1). Install a signed driver from its maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows nie może zweryfikować podpisu jego sterownika systemowego (kod błędu %1). Zainstaluj podpisany sterownik systemowy od producenta</translation>
     </message>
     <message>
         <source>Windows reports a problem with it (problem code %1). Install or change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows zgłasza z nim problem (kod błędu %1). Zainstaluj lub zmień sterownik systemowy w Menedżerze urządzeń</translation>
     </message>
     <message>
         <source>Serial adapter %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adapter szeregowy %1: %2.</translation>
     </message>
     <message>
         <source>A serial adapter (%1): %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adapter szeregowy (%1): %2.</translation>
     </message>
     <message>
         <source>A serial adapter: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adapter szeregowy: %1.</translation>
     </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: %1</translation>
     </message>
     <message>
         <source>[options]</source>
-        <translation type="unfinished"></translation>
+        <translation>[opcje]</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje:</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla pomoc dotyczącą opcji wiersza poleceń.</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla pomoc wraz z opcjami specyficznymi dla Qt.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznana opcja &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznane opcje: %1.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak wartości po &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieoczekiwana wartość po &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
     <name>QShortcut</name>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Meta</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
 </context>
 <context>
     <name>QTRV</name>
     <message>
         <source>Calibrate G-Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibruj czujnik G</translation>
     </message>
     <message>
         <source>Link state</source>
         <extracomment>What screen readers call the red, yellow or green light beside Connect.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stan łącza</translation>
     </message>
     <message>
         <source>Status</source>
         <extracomment>What screen readers call the status line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pasek stanu</translation>
     </message>
 </context>
 <context>
     <name>SettingsFiles</name>
     <message>
         <source>Load settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj plik ustawień</translation>
     </message>
     <message>
         <source>Save settings to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz ustawienia do pliku</translation>
     </message>
     <message>
         <source>Settings not loaded: %1.</source>
         <extracomment>Said when the file&apos;s name does not fit the status line. %1 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie wczytano ustawień: %1.</translation>
     </message>
     <message>
         <source>Settings loaded, save required.</source>
         <extracomment>Said when the file&apos;s name does not fit the status line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wczytano ustawienia, wymagany zapis.</translation>
     </message>
     <message>
         <source>Settings files (*.json);;All files (*)</source>
         <extracomment>The file dialogs&apos; filters, kept apart by &quot;;;&quot;; the patterns in brackets stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pliki ustawień (*.json);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Settings not written: %1.</source>
         <extracomment>Said when the file&apos;s name does not fit the status line. %1 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano ustawień: %1.</translation>
     </message>
     <message>
         <source>Settings written.</source>
         <extracomment>Said when the file&apos;s name does not fit the status line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano ustawienia.</translation>
     </message>
 </context>
 <context>
     <name>TuneRecorder</name>
     <message>
         <source>Saved and read back: QTRV holds the new settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano i ponownie odczytano: QTRV ma nowe ustawienia.</translation>
     </message>
     <message>
         <source>Read back differs: %1 is %2, not %3.</source>
         <extracomment>%1 the setting&apos;s caption, %2 what QTRV holds, %3 what was saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Różnica przy ponownym odczycie: %1 to %2, a nie %3.</translation>
     </message>
     <message>
         <source>Read back after Save</source>
         <extracomment>A checkable menu item: after each Save, QTRV&apos;s settings are read and compared.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ponowny odczyt po zapisie</translation>
     </message>
     <message>
         <source>Saved, but QTRV did not answer the read-back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano, ale QTRV nie odpowiedział na ponowny odczyt.</translation>
     </message>
 </context>
 <context>
@@ -908,11 +909,11 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
@@ -920,12 +921,12 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>qtrv: cannot open the wire log %1: %2</source>
         <extracomment>%1 the file given with --log, %2 why it cannot be opened.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>qtrv: nie można otworzyć logu transmisji %1: %2</translation>
     </message>
     <message>
         <source>qtrv: no translation for %1; English is used.</source>
         <extracomment>%1 the language asked for with --lang.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>qtrv: brak tłumaczenia dla %1; używany jest angielski.</translation>
     </message>
 </context>
 <context>
@@ -939,12 +940,19 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     qtrvctl diff  [--port P] [--timeout SECONDS] A B
 </source>
         <extracomment>The synopsis of qtrvctl --help. Keep the command names, the options and the signs ([ ] ( | ) ...) as they are; FILE, P, SECONDS, N and D may be translated when the list of options translates them alike.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Użycie:
+    qtrvctl ports [--json]
+    qtrvctl read  [--port P] [--timeout SECONDS] [--json]
+    qtrvctl write [--port P] [--timeout SECONDS] [--verify] (FILE | - | @N | KEY=VALUE)...
+    qtrvctl history [--device D] [-n N] [--json]
+    qtrvctl diff  [--port P] [--timeout SECONDS] A B
+</translation>
     </message>
     <message>
         <source>Reads and writes the settings of a QTRV controller on a serial line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytuje i zapisuje ustawienia sterownika QTRV przez linię szeregową.
+</translation>
     </message>
     <message>
         <source>  ports             list the serial ports by number, with device and state
@@ -971,7 +979,29 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
   --version         print the version
 </source>
         <extracomment>The commands and options of qtrvctl --help, one a line with its explanation from the 21st column on. Keep the command names and the options as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  ports             wyświetla porty szeregowe według numerów, z urządzeniem i stanem
+  read              wypisuje dziewięć ustawień sterownika
+  write             nakłada pliki ustawień (- to standardowe wejście), wpisy historii
+                    i przypisania KEY=VALUE na ustawienia sterownika i je zapisuje
+  history           wyświetla historię ustawień od najnowszych: każdy odczytany, zapisany
+                    lub ponownie odczytany zestaw, z odnośnikiem @N (@1 to najnowszy wpis urządzenia)
+  diff A B          porównuje dwa zestawy ustawień klucz po kluczu; A i B to FILE, -, @N,
+                    @before-last-save lub controller (odczyt teraz); kod wyjścia 0 równe,
+                    1 różne, 2 błędne dane; zmiana z A na B w tps_reverse lub zmiana
+                    ebrake_cut_off na true (odcięcie wyłączone) jest oznaczana (sprawdź przed
+                    jazdą)
+  --port P          numer portu, COMn lub ścieżka urządzenia (domyślnie: port o najniższym
+                    numerze, który da się otworzyć)
+  --timeout SECONDS jak długo czekać na raport sterownika (domyślnie 2)
+  --json            wypisuje JSON: plik ustawień dla read, tablicę dla ports i
+                    history
+  --verify          po zapisie ponownie odczytuje ustawienia i je porównuje
+  --log FILE        (read, write, diff) dopisuje każdy bajt z linii szeregowej do FILE
+  --no-history      (read, write, diff) niczego nie zapisuje w historii ustawień
+  --device D        (history) tylko to urządzenie: jak na liście lub port jak dla --port
+  -n N              (history) tylko N najnowszych wpisów
+  --version         wypisuje wersję
+</translation>
     </message>
     <message>
         <source>  --lang LANG       (before the command) the language of the messages and the
@@ -979,7 +1009,10 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
                     (default: the system&apos;s language)
 </source>
         <extracomment>In qtrvctl --help, after --version. %1 lists the languages: en, de, fr, ...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  --lang LANG       (przed poleceniem) język komunikatów i
+                    pomocy: %1
+                    (domyślnie: język systemu)
+</translation>
     </message>
     <message>
         <source>Keys: acceleration, deceleration, turning (0 to 200), max_output, min_output,
@@ -989,228 +1022,236 @@ it held before its newest save, so write --verify @before-last-save undoes a sav
 The history is $XDG_DATA_HOME/qtrv/history.jsonl (~/.local/share/qtrv/history.jsonl).
 </source>
         <extracomment>In qtrvctl --help. Keep the keys, true, false, @N, @before-last-save, write --verify and the paths as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klucze: acceleration, deceleration, turning (od 0 do 200), max_output, min_output,
+lfb_threshold (od 0 do 100), tps_reverse, ebrake_cut_off, calibrate_g (true lub false).
+@N to N-ty od najnowszego wpis historii urządzenia na porcie; @before-last-save to stan
+sprzed jego ostatniego zapisu, więc write --verify @before-last-save cofa zapis.
+Historia to plik $XDG_DATA_HOME/qtrv/history.jsonl (~/.local/share/qtrv/history.jsonl).
+</translation>
     </message>
     <message>
         <source>Exit status: 0 done, 2 bad usage or input, 3 port cannot be opened, 4 no report
 (or one a write would change unasked), 5 verify found a difference, 6 link lost,
 7 the output could not be written. See qtrvctl(1).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Kod wyjścia: 0 wykonano, 2 błędne użycie lub dane, 3 nie można otworzyć portu, 4 brak raportu
+(lub raport, który write zmieniłby bez żądania), 5 verify wykrył różnicę, 6 utracono połączenie,
+7 nie można zapisać wyjścia. Zobacz qtrvctl(1).
+</translation>
     </message>
     <message>
         <source>%1 See qtrvctl --help.</source>
         <extracomment>%1 says what was wrong with the command line (&quot;Unknown option &apos;x&apos;.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zobacz qtrvctl --help.</translation>
     </message>
     <message>
         <source>--%1 is given twice; give it once.</source>
         <extracomment>%1 an option&apos;s name: port, timeout or log.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 podano dwukrotnie; podaj tę opcję tylko raz.</translation>
     </message>
     <message>
         <source>Unexpected argument &quot;%1&quot; (see qtrvctl --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieoczekiwany argument „%1” (zobacz qtrvctl --help).</translation>
     </message>
     <message>
         <source>--timeout takes seconds: a number above 0, at most %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--timeout przyjmuje sekundy: liczbę większą od 0, najwyżej %1.</translation>
     </message>
     <message>
         <source>-n takes a whole number of entries above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>-n przyjmuje liczbę całkowitą wpisów większą od 0.</translation>
     </message>
     <message>
         <source>Could not write the output: %1</source>
         <extracomment>%1 the system&apos;s reason: &quot;No space left on device&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać wyjścia: %1</translation>
     </message>
     <message>
         <source>Cannot open the wire log %1: %2</source>
         <extracomment>%1 the file&apos;s name, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć logu transmisji %1: %2</translation>
     </message>
     <message>
         <source>No serial port can be opened now; give one with --port (see qtrvctl ports).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można teraz otworzyć żadnego portu szeregowego; podaj port przez --port (zobacz qtrvctl ports).</translation>
     </message>
     <message>
         <source>No answer from QTRV on port %1 within %2 s... check your com port! The save went out but was not verified.</source>
         <extracomment>%1 the port, %2 the seconds waited: &quot;2&quot; or &quot;0.5&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brak odpowiedzi QTRV na porcie %1 w ciągu %2 s... sprawdź port COM! Zapis został wysłany, ale nie został zweryfikowany.</translation>
     </message>
     <message>
         <source>No answer from QTRV on port %1 within %2 s... check your com port! Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak odpowiedzi QTRV na porcie %1 w ciągu %2 s... sprawdź port COM! Nic nie zmieniono.</translation>
     </message>
     <message>
         <source>Could not read QTRV&apos;s answer on port %1. The save went out but was not verified.</source>
         <extracomment>%1 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać odpowiedzi QTRV na porcie %1. Zapis został wysłany, ale nie został zweryfikowany.</translation>
     </message>
     <message>
         <source>Stopped by signal %1; port %2 was closed. The save went out but was not verified.</source>
         <extracomment>%1 the signal&apos;s number, %2 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymano sygnałem %1; port %2 został zamknięty. Zapis został wysłany, ale nie został zweryfikowany.</translation>
     </message>
     <message>
         <source>Stopped by signal %1; port %2 was closed. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymano sygnałem %1; port %2 został zamknięty. Nic nie zmieniono.</translation>
     </message>
     <message>
         <source>Link to QTRV lost. Check the cable and power at port %1. The save went out but was not verified.</source>
         <extracomment>%1 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utracono połączenie z QTRV. Sprawdź kabel i zasilanie na porcie %1. Zapis został wysłany, ale nie został zweryfikowany.</translation>
     </message>
     <message>
         <source>(not given)</source>
         <extracomment>In qtrvctl diff&apos;s lines, in place of the value of a key a tune does not give.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(nie podano)</translation>
     </message>
     <message>
         <source>diff compares two sources: FILE, -, @N, @before-last-save or controller (see qtrvctl --help).</source>
         <extracomment>Keep FILE, -, @N, @before-last-save and controller as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>diff porównuje dwa źródła: FILE, -, @N, @before-last-save lub controller (zobacz qtrvctl --help).</translation>
     </message>
     <message>
         <source>%1: %2.</source>
         <extracomment>%1 the file or history reference, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>(check before riding)</source>
         <extracomment>Marks a line of qtrvctl diff: the change is to be checked before riding.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(sprawdź przed jazdą)</translation>
     </message>
     <message>
         <source>The history %1 cannot be read: %2.</source>
         <extracomment>%1 the history file, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać historii %1: %2.</translation>
     </message>
     <message>
         <source>@%1  %2  %3  port %4  %5 (%6)  %7</source>
         <extracomment>A line of qtrvctl history: @%1 the reference, %2 the time, %3 the device, %4 the port number, %5 read, saved or read back, %6 the program, %7 the settings. Keep the two spaces between the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>@%1  %2  %3  port %4  %5 (%6)  %7</translation>
     </message>
     <message>
         <source>--lang takes a language: %1.</source>
         <extracomment>%1 lists the languages: en, de, fr, ...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--lang przyjmuje język: %1.</translation>
     </message>
     <message>
         <source>There are no texts in &quot;%1&quot;; English is used (languages: %2).</source>
         <extracomment>%1 the language asked for, %2 lists those there are: en, de, fr, ...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brak tekstów w języku „%1”; używany jest angielski (języki: %2).</translation>
     </message>
     <message>
         <source>A command is needed: ports, read, write, history or diff (see qtrvctl --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagane jest polecenie: ports, read, write, history lub diff (zobacz qtrvctl --help).</translation>
     </message>
     <message>
         <source>Unknown command &quot;%1&quot;: use ports, read, write, history or diff (see qtrvctl --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznane polecenie „%1”: użyj ports, read, write, history lub diff (zobacz qtrvctl --help).</translation>
     </message>
     <message>
         <source>free</source>
         <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>wolny</translation>
     </message>
     <message>
         <source>busy</source>
         <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zajęty</translation>
     </message>
     <message>
         <source>no permission</source>
         <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brak uprawnień</translation>
     </message>
     <message>
         <source>not a terminal</source>
         <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie jest terminalem</translation>
     </message>
     <message>
         <source>no hardware</source>
         <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brak sprzętu</translation>
     </message>
     <message>
         <source>listed</source>
         <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>na liście</translation>
     </message>
     <message>
         <source>missing</source>
         <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nieobecny</translation>
     </message>
     <message>
         <source>%1 (pid %2)</source>
         <extracomment>In qtrvctl ports: %1 the state (&quot;busy&quot;), %2 the process id of the program holding it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (PID %2)</translation>
     </message>
     <message>
         <source>driver problem: %1</source>
         <extracomment>In qtrvctl ports, the state of an adapter whose driver failed: %1 what Windows says.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>problem ze sterownikiem systemowym: %1</translation>
     </message>
     <message>
         <source>A write refuses these values until their keys are given explicitly: %1.</source>
         <extracomment>%1 the values: &quot;deceleration (QTRV reports 99999, Save would send 200), ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Polecenie write odrzuca te wartości, dopóki ich klucze nie zostaną podane jawnie: %1.</translation>
     </message>
     <message>
         <source>Standard input (-) can be given once only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardowe wejście (-) można podać tylko raz.</translation>
     </message>
     <message>
         <source>no device to look up in the history (give --port)</source>
         <extracomment>Why a history reference (@N) cannot be read; said after the reference and a colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brak urządzenia do wyszukania w historii (podaj --port)</translation>
     </message>
     <message>
         <source>standard input</source>
         <extracomment>How messages name &quot;-&quot;: &quot;standard input: ... nothing was sent.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>standardowe wejście</translation>
     </message>
     <message>
         <source>%1: %2; nothing was sent.</source>
         <extracomment>%1 the file or the assignment, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; nic nie wysłano.</translation>
     </message>
     <message>
         <source>%1 (sent %2, QTRV holds %3)</source>
         <extracomment>One of the keys that differ after a save: %1 the key, %2 the value sent, %3 the value the controller holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (wysłano %2, QTRV ma %3)</translation>
     </message>
     <message>
         <source>write needs settings: FILE, - or KEY=VALUE (see qtrvctl --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>write wymaga ustawień: FILE, - lub KEY=VALUE (zobacz qtrvctl --help).</translation>
     </message>
     <message>
         <source>Nothing was saved: a save would change settings you did not give: %1. Give these keys explicitly, for example %2.</source>
         <extracomment>%1 the settings a save would change (&quot;deceleration (QTRV reports 99999, Save would send 200)&quot;), %2 the assignments that give them (&quot;deceleration=200&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie zapisano: zapis zmieniłby ustawienia, których nie podano: %1. Podaj te klucze jawnie, na przykład %2.</translation>
     </message>
     <message>
         <source>Save not sent: the settings do not make a save command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis nie został wysłany: z tych ustawień nie da się utworzyć polecenia zapisu.</translation>
     </message>
     <message>
         <source>Save did not go out: port %1 did not take it.</source>
         <extracomment>%1 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zapis nie został wysłany: port %1 nie przyjął danych.</translation>
     </message>
     <message>
         <source>Verify found a difference: %1.</source>
         <extracomment>%1 the keys that differ: &quot;turning (sent 99, QTRV holds 120), ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Weryfikacja wykryła różnicę: %1.</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>Two sentences one after the other: %1 that the save went out, %2 what to check before riding.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

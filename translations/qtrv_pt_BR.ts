@@ -5,49 +5,50 @@
     <name>CommandLine</name>
     <message>
         <source>Displays version information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibe informações da versão.</translation>
     </message>
     <message>
         <source>Append every byte on the serial line to FILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acrescenta cada byte da linha serial a ARQUIVO.</translation>
     </message>
     <message>
         <source>FILE</source>
         <extracomment>The value of --log: a file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ARQUIVO</translation>
     </message>
     <message>
         <source>Keep no tune history (~/.local/share/qtrv/history.jsonl).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não registra o histórico de ajustes (~/.local/share/qtrv/history.jsonl).</translation>
     </message>
     <message>
         <source>The window&apos;s colours: light, dark, or system to follow the desktop (the default).</source>
         <extracomment>Light, dark and system are the words --theme takes, which stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cores da janela: light, dark ou system para seguir as da área de trabalho (padrão).</translation>
     </message>
     <message>
         <source>The language of the window&apos;s words: %1. Without it, the desktop&apos;s language.</source>
         <extracomment>%1 the languages qtrv speaks (&quot;en, de, fr, ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Idioma dos textos da janela: %1. Sem esta opção, o idioma da área de trabalho.</translation>
     </message>
     <message>
         <source>LANG</source>
         <extracomment>The value of --lang: a language&apos;s tag, such as de or pt_BR.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>IDIOMA</translation>
     </message>
     <message>
         <source>QTRV Tuning Utility: read, edit and save the settings of a QTRV in-vehicle controller
 over a serial line (57600 baud, 8N1). With no options it opens its window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilitário de ajuste QTRV: lê, edita e salva as configurações de um controlador
+QTRV de veículo por linha serial (57600 baud, 8N1). Sem opções, abre a janela.</translation>
     </message>
     <message>
         <source>--theme takes light, dark or system, not &apos;%1&apos;.</source>
         <extracomment>The mistake of a --theme with another word; %1 that word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--theme aceita light, dark ou system, não “%1”.</translation>
     </message>
     <message>
         <source>Qt&apos;s own options are taken too: -platform NAME, -style NAME, -reverse, -qwindowgeometry GEOMETRY, ...</source>
-        <translation type="unfinished"></translation>
+        <translation>As opções do próprio Qt também são aceitas: -platform NOME, -style NOME, -reverse, -qwindowgeometry GEOMETRIA, ...</translation>
     </message>
 </context>
 <context>
@@ -55,7 +56,7 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>Cannot open the port: %1.</source>
         <extracomment>Said instead of &quot;Cannot open port %1: %2.&quot; when the port&apos;s name does not fit the status line. %1 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir a porta: %1.</translation>
     </message>
 </context>
 <context>
@@ -63,27 +64,27 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>Qt&apos;s X11 support is missing: %1</source>
         <extracomment>%1 the command that installs it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falta o suporte a X11 do Qt: %1</translation>
     </message>
     <message>
         <source>no display: DISPLAY and WAYLAND_DISPLAY are unset; start qtrv in a desktop session</source>
         <extracomment>DISPLAY and WAYLAND_DISPLAY are the names of environment variables.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nenhum display: DISPLAY e WAYLAND_DISPLAY não estão definidas; inicie o qtrv em uma sessão gráfica</translation>
     </message>
     <message>
         <source>cannot open display %1</source>
         <extracomment>%1 the X11 display, such as :0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível abrir o display %1</translation>
     </message>
     <message>
         <source>this is a Wayland session and Qt&apos;s Wayland support is missing: %1</source>
         <extracomment>%1 the command that installs it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>esta é uma sessão Wayland e falta o suporte a Wayland do Qt: %1</translation>
     </message>
     <message>
         <source>cannot reach the Wayland display %1</source>
         <extracomment>%1 the Wayland display&apos;s socket, such as wayland-0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível acessar o display Wayland %1</translation>
     </message>
 </context>
 <context>
@@ -168,7 +169,7 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>Save was successful! QTRV holds the values sent.</source>
         <extracomment>qtrvctl write --verify: the settings read back are those sent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salvo com sucesso! O QTRV tem os valores enviados.</translation>
     </message>
 </context>
 <context>
@@ -252,9 +253,9 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     </message>
     <message numerus="yes">
         <source>%n damaged or foreign line(s) in the history were skipped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n linha danificada ou desconhecida ignorada no histórico.</numerusform>
+            <numerusform>%n linhas danificadas ou desconhecidas ignoradas no histórico.</numerusform>
         </translation>
     </message>
 </context>
@@ -263,24 +264,24 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>%1; %2</source>
         <extracomment>An entry&apos;s &quot;What happened&quot;: %1 what it was (&quot;saved&quot;), %2 the sentence on what to check before riding.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>Time (UTC)</source>
         <extracomment>The history list&apos;s column headings.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hora (UTC)</translation>
     </message>
     <message>
         <source>What happened</source>
-        <translation type="unfinished"></translation>
+        <translation>O que aconteceu</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Differs from the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Difere da janela</translation>
     </message>
 </context>
 <context>
@@ -288,7 +289,7 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>%1: %2</source>
         <extracomment>The link light&apos;s name for screen readers: %1 its name (&quot;Link state&quot;), %2 the state (&quot;connected&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -337,72 +338,72 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>Link to QTRV lost. Check the cable and power at port %1.</source>
         <extracomment>qtrvctl: %1 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Conexão com o QTRV perdida. Verifique cabo e energia na porta %1.</translation>
     </message>
     <message>
         <source>Could not read QTRV&apos;s answer on port %1. Nothing was changed.</source>
         <extracomment>qtrvctl: %1 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao ler a resposta do QTRV na porta %1. Nada foi alterado.</translation>
     </message>
     <message>
         <source>it is free</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>está livre</translation>
     </message>
     <message>
         <source>the device is missing</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o dispositivo não existe</translation>
     </message>
     <message>
         <source>it is not a serial port</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é uma porta serial</translation>
     </message>
     <message>
         <source>no serial hardware behind it</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não há hardware serial por trás dela</translation>
     </message>
     <message>
         <source>permission denied (join the dialout group)</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>permissão negada (entre no grupo dialout)</translation>
     </message>
     <message>
         <source>busy, another program holds it</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>em uso por outro programa</translation>
     </message>
     <message>
         <source>Windows lists it</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o Windows a inclui na lista</translation>
     </message>
     <message>
         <source>it is open already</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>já está aberta</translation>
     </message>
     <message>
         <source>no device has that number</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nenhum dispositivo tem esse número</translation>
     </message>
     <message>
         <source>it could not be locked, it may be in use</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível bloqueá-la, pode estar em uso</translation>
     </message>
     <message>
         <source>it does not take the line settings</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não aceita os parâmetros da linha</translation>
     </message>
     <message>
         <source>the system would not open it</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o sistema se recusou a abri-la</translation>
     </message>
 </context>
 <context>
@@ -542,31 +543,31 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>%1 (%2)</source>
         <extracomment>A port&apos;s device: %1 its path, %2 the adapter&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>No device at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dispositivo em %1.</translation>
     </message>
     <message>
         <source>%1 -&gt; %2</source>
         <extracomment>A typed path and the device it leads to: %1 the path, %2 the device and its adapter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 -&gt; %2</translation>
     </message>
     <message>
         <source>Type a port number, COMn or a device path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um número de porta, COMn ou um caminho de dispositivo.</translation>
     </message>
     <message>
         <source>No serial device has this number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dispositivo serial tem este número.</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n more in the port box&apos;s tooltip)</source>
         <extracomment>%1 the first adapter&apos;s problem; %n how many more the port box&apos;s tooltip lists.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (mais %n problema na dica da porta)</numerusform>
+            <numerusform>%1 (mais %n problemas na dica da porta)</numerusform>
         </translation>
     </message>
 </context>
@@ -574,243 +575,243 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <name>Ports</name>
     <message>
         <source>Windows has not configured it (problem code %1). Install or change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>o Windows não o configurou (código de problema %1). Instale ou troque o driver no Gerenciador de Dispositivos</translation>
     </message>
     <message>
         <source>its driver may be damaged, or memory ran short (problem code %1). Install its driver again, or change it in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>o driver pode estar danificado, ou faltou memória (código de problema %1). Reinstale o driver ou troque-o no Gerenciador de Dispositivos</translation>
     </message>
     <message>
         <source>it cannot start (problem code %1). Install or change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>não pode ser iniciado (código de problema %1). Instale ou troque o driver no Gerenciador de Dispositivos</translation>
     </message>
     <message>
         <source>it finds no free resources (problem code %1). Change its driver, or free a resource in the BIOS</source>
-        <translation type="unfinished"></translation>
+        <translation>não encontra recursos livres (código de problema %1). Troque o driver ou libere um recurso na BIOS</translation>
     </message>
     <message>
         <source>it works only after a restart (problem code %1). Restart Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>só funciona após reiniciar (código de problema %1). Reinicie o Windows</translation>
     </message>
     <message>
         <source>its driver must be installed again (problem code %1). Install its driver again in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>o driver precisa ser reinstalado (código de problema %1). Reinstale o driver no Gerenciador de Dispositivos</translation>
     </message>
     <message>
         <source>its entry in the registry is damaged (problem code %1). Uninstall it in the Device Manager, then install its driver again</source>
-        <translation type="unfinished"></translation>
+        <translation>a entrada dele no registro está danificada (código de problema %1). Desinstale-o no Gerenciador de Dispositivos e reinstale o driver</translation>
     </message>
     <message>
         <source>Windows is removing it (problem code %1). Unplug it and plug it in again</source>
-        <translation type="unfinished"></translation>
+        <translation>o Windows está removendo-o (código de problema %1). Desconecte-o e conecte-o novamente</translation>
     </message>
     <message>
         <source>it is disabled (problem code %1). Enable it in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>está desabilitado (código de problema %1). Habilite-o no Gerenciador de Dispositivos</translation>
     </message>
     <message>
         <source>it is not present or not working (problem code %1). Plug it in again, or install or change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>não está presente ou não funciona (código de problema %1). Conecte-o novamente, ou instale ou troque o driver no Gerenciador de Dispositivos</translation>
     </message>
     <message>
         <source>no driver is installed for it (problem code %1). Install its driver, from its maker or through the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum driver está instalado para ele (código de problema %1). Instale o driver, do fabricante ou pelo Gerenciador de Dispositivos</translation>
     </message>
     <message>
         <source>its firmware disabled it (problem code %1). Enable it in the BIOS or change its driver</source>
-        <translation type="unfinished"></translation>
+        <translation>o firmware o desabilitou (código de problema %1). Habilite-o na BIOS ou troque o driver</translation>
     </message>
     <message>
         <source>Windows cannot load its driver (problem code %1). Install or change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>o Windows não consegue carregar o driver (código de problema %1). Instale ou troque o driver no Gerenciador de Dispositivos</translation>
     </message>
     <message>
         <source>its driver&apos;s service is disabled (problem code %1). Install its driver again in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>o serviço do driver está desabilitado (código de problema %1). Reinstale o driver no Gerenciador de Dispositivos</translation>
     </message>
     <message>
         <source>its driver failed to start (problem code %1). Install or change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>o driver não conseguiu iniciar (código de problema %1). Instale ou troque o driver no Gerenciador de Dispositivos</translation>
     </message>
     <message>
         <source>its driver is missing or damaged (problem code %1). Install its driver again, or change it in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>o driver está ausente ou danificado (código de problema %1). Reinstale o driver ou troque-o no Gerenciador de Dispositivos</translation>
     </message>
     <message>
         <source>its driver&apos;s entry in the registry is damaged (problem code %1). Install its driver again in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>a entrada do driver no registro está danificada (código de problema %1). Reinstale o driver no Gerenciador de Dispositivos</translation>
     </message>
     <message>
         <source>its driver loaded but found no device (problem code %1). Install or change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>o driver foi carregado, mas não encontrou o dispositivo (código de problema %1). Instale ou troque o driver no Gerenciador de Dispositivos</translation>
     </message>
     <message>
         <source>Windows stopped it after it reported a fault (problem code %1). Unplug it and plug it in again; if that does not help, change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>o Windows o interrompeu após ele relatar uma falha (código de problema %1). Desconecte-o e conecte-o novamente; se não resolver, troque o driver no Gerenciador de Dispositivos</translation>
     </message>
     <message>
         <source>it is not plugged in (problem code %1). Plug it in</source>
-        <translation type="unfinished"></translation>
+        <translation>não está conectado (código de problema %1). Conecte-o</translation>
     </message>
     <message>
         <source>its driver is blocked as known to cause problems (problem code %1). Install a newer driver from its maker</source>
-        <translation type="unfinished"></translation>
+        <translation>o driver está bloqueado por causar problemas conhecidos (código de problema %1). Instale um driver mais recente do fabricante</translation>
     </message>
     <message>
         <source>Windows cannot verify its driver&apos;s signature (problem code %1). Install a signed driver from its maker</source>
-        <translation type="unfinished"></translation>
+        <translation>o Windows não consegue verificar a assinatura do driver (código de problema %1). Instale um driver assinado do fabricante</translation>
     </message>
     <message>
         <source>Windows reports a problem with it (problem code %1). Install or change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>o Windows relata um problema com ele (código de problema %1). Instale ou troque o driver no Gerenciador de Dispositivos</translation>
     </message>
     <message>
         <source>Serial adapter %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptador serial %1: %2.</translation>
     </message>
     <message>
         <source>A serial adapter (%1): %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um adaptador serial (%1): %2.</translation>
     </message>
     <message>
         <source>A serial adapter: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um adaptador serial: %1.</translation>
     </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1</translation>
     </message>
     <message>
         <source>[options]</source>
-        <translation type="unfinished"></translation>
+        <translation>[opções]</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções:</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibe a ajuda sobre as opções de linha de comando.</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibe a ajuda, incluindo as opções específicas do Qt.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opção desconhecida “%1”.</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções desconhecidas: %1.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor ausente após “%1”.</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor inesperado após “%1”.</translation>
     </message>
 </context>
 <context>
     <name>QShortcut</name>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Meta</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
 </context>
 <context>
     <name>QTRV</name>
     <message>
         <source>Calibrate G-Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar sensor G</translation>
     </message>
     <message>
         <source>Link state</source>
         <extracomment>What screen readers call the red, yellow or green light beside Connect.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estado da conexão</translation>
     </message>
     <message>
         <source>Status</source>
         <extracomment>What screen readers call the status line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
 </context>
 <context>
     <name>SettingsFiles</name>
     <message>
         <source>Load settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar arquivo de configurações</translation>
     </message>
     <message>
         <source>Save settings to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar configurações em arquivo</translation>
     </message>
     <message>
         <source>Settings not loaded: %1.</source>
         <extracomment>Said when the file&apos;s name does not fit the status line. %1 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Configurações não carregadas: %1.</translation>
     </message>
     <message>
         <source>Settings loaded, save required.</source>
         <extracomment>Said when the file&apos;s name does not fit the status line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Configurações carregadas, é preciso salvar.</translation>
     </message>
     <message>
         <source>Settings files (*.json);;All files (*)</source>
         <extracomment>The file dialogs&apos; filters, kept apart by &quot;;;&quot;; the patterns in brackets stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de configurações (*.json);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Settings not written: %1.</source>
         <extracomment>Said when the file&apos;s name does not fit the status line. %1 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Configurações não gravadas: %1.</translation>
     </message>
     <message>
         <source>Settings written.</source>
         <extracomment>Said when the file&apos;s name does not fit the status line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Configurações gravadas.</translation>
     </message>
 </context>
 <context>
     <name>TuneRecorder</name>
     <message>
         <source>Saved and read back: QTRV holds the new settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo e relido: o QTRV tem as novas configurações.</translation>
     </message>
     <message>
         <source>Read back differs: %1 is %2, not %3.</source>
         <extracomment>%1 the setting&apos;s caption, %2 what QTRV holds, %3 what was saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A releitura difere: %1 é %2, não %3.</translation>
     </message>
     <message>
         <source>Read back after Save</source>
         <extracomment>A checkable menu item: after each Save, QTRV&apos;s settings are read and compared.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reler após salvar</translation>
     </message>
     <message>
         <source>Saved, but QTRV did not answer the read-back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo, mas o QTRV não respondeu à releitura.</translation>
     </message>
 </context>
 <context>
@@ -904,11 +905,11 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -916,12 +917,12 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>qtrv: cannot open the wire log %1: %2</source>
         <extracomment>%1 the file given with --log, %2 why it cannot be opened.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>qtrv: não é possível abrir o log de comunicação %1: %2</translation>
     </message>
     <message>
         <source>qtrv: no translation for %1; English is used.</source>
         <extracomment>%1 the language asked for with --lang.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>qtrv: não há tradução para %1; usando inglês.</translation>
     </message>
 </context>
 <context>
@@ -935,12 +936,19 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     qtrvctl diff  [--port P] [--timeout SECONDS] A B
 </source>
         <extracomment>The synopsis of qtrvctl --help. Keep the command names, the options and the signs ([ ] ( | ) ...) as they are; FILE, P, SECONDS, N and D may be translated when the list of options translates them alike.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso:
+    qtrvctl ports [--json]
+    qtrvctl read  [--port P] [--timeout SECONDS] [--json]
+    qtrvctl write [--port P] [--timeout SECONDS] [--verify] (FILE | - | @N | KEY=VALUE)...
+    qtrvctl history [--device D] [-n N] [--json]
+    qtrvctl diff  [--port P] [--timeout SECONDS] A B
+</translation>
     </message>
     <message>
         <source>Reads and writes the settings of a QTRV controller on a serial line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Lê e grava as configurações de um controlador QTRV por uma linha serial.
+</translation>
     </message>
     <message>
         <source>  ports             list the serial ports by number, with device and state
@@ -967,7 +975,29 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
   --version         print the version
 </source>
         <extracomment>The commands and options of qtrvctl --help, one a line with its explanation from the 21st column on. Keep the command names and the options as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  ports             lista as portas seriais por número, com dispositivo e estado
+  read              mostra as nove configurações do controlador
+  write             aplica arquivos de configurações (- = entrada padrão), registros do
+                    histórico e KEY=VALUE às configurações do controlador, e as salva
+  history           lista o histórico, mais recentes primeiro: leituras, salvamentos
+                    e releituras, com a referência @N (@1, o último do dispositivo)
+  diff A B          compara dois ajustes chave a chave; A e B são cada um FILE, -, @N,
+                    @before-last-save ou controller (lido agora); saída: 0 iguais,
+                    1 diferentes, 2 entrada inválida; uma mudança de A para B em
+                    tps_reverse, ou de ebrake_cut_off para true (corte), é marcada
+                    (verifique antes de rodar)
+  --port P          número de porta, COMn ou caminho de dispositivo (padrão: a porta
+                    de menor número que puder ser aberta)
+  --timeout SECONDS quanto esperar pelo relatório do controlador (padrão: 2)
+  --json            mostra JSON: um arquivo de configurações para read, uma lista para
+                    ports e history
+  --verify          relê as configurações após gravá-las e as compara
+  --log FILE        (read, write, diff) acrescenta cada byte da linha serial a FILE
+  --no-history      (read, write, diff) não registra nada no histórico de ajustes
+  --device D        (history) só este dispositivo: o listado ou uma porta como --port
+  -n N              (history) só os N registros mais recentes
+  --version         mostra a versão
+</translation>
     </message>
     <message>
         <source>  --lang LANG       (before the command) the language of the messages and the
@@ -975,7 +1005,10 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
                     (default: the system&apos;s language)
 </source>
         <extracomment>In qtrvctl --help, after --version. %1 lists the languages: en, de, fr, ...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  --lang LANG       (antes do comando) o idioma das mensagens e da
+                    ajuda: %1
+                    (padrão: o idioma do sistema)
+</translation>
     </message>
     <message>
         <source>Keys: acceleration, deceleration, turning (0 to 200), max_output, min_output,
@@ -985,228 +1018,236 @@ it held before its newest save, so write --verify @before-last-save undoes a sav
 The history is $XDG_DATA_HOME/qtrv/history.jsonl (~/.local/share/qtrv/history.jsonl).
 </source>
         <extracomment>In qtrvctl --help. Keep the keys, true, false, @N, @before-last-save, write --verify and the paths as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chaves: acceleration, deceleration, turning (0 a 200), max_output, min_output,
+lfb_threshold (0 a 100), tps_reverse, ebrake_cut_off, calibrate_g (true ou false).
+@N é o N-ésimo registro mais recente do dispositivo da porta; @before-last-save é o
+que ele tinha antes do último salvamento: write --verify @before-last-save o desfaz.
+Histórico: $XDG_DATA_HOME/qtrv/history.jsonl (~/.local/share/qtrv/history.jsonl).
+</translation>
     </message>
     <message>
         <source>Exit status: 0 done, 2 bad usage or input, 3 port cannot be opened, 4 no report
 (or one a write would change unasked), 5 verify found a difference, 6 link lost,
 7 the output could not be written. See qtrvctl(1).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Código de saída: 0 concluído, 2 uso ou entrada inválida, 3 falha ao abrir a porta,
+4 sem relatório (ou um que o write alteraria sem pedido), 5 verify achou diferença,
+6 conexão perdida, 7 não foi possível gravar a saída. Veja qtrvctl(1).
+</translation>
     </message>
     <message>
         <source>%1 See qtrvctl --help.</source>
         <extracomment>%1 says what was wrong with the command line (&quot;Unknown option &apos;x&apos;.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Veja qtrvctl --help.</translation>
     </message>
     <message>
         <source>--%1 is given twice; give it once.</source>
         <extracomment>%1 an option&apos;s name: port, timeout or log.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 foi informado duas vezes; informe-o só uma vez.</translation>
     </message>
     <message>
         <source>Unexpected argument &quot;%1&quot; (see qtrvctl --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento inesperado “%1” (veja qtrvctl --help).</translation>
     </message>
     <message>
         <source>--timeout takes seconds: a number above 0, at most %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--timeout aceita segundos: um número maior que 0, no máximo %1.</translation>
     </message>
     <message>
         <source>-n takes a whole number of entries above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>-n aceita um número inteiro de registros maior que 0.</translation>
     </message>
     <message>
         <source>Could not write the output: %1</source>
         <extracomment>%1 the system&apos;s reason: &quot;No space left on device&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar a saída: %1</translation>
     </message>
     <message>
         <source>Cannot open the wire log %1: %2</source>
         <extracomment>%1 the file&apos;s name, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o log de comunicação %1: %2</translation>
     </message>
     <message>
         <source>No serial port can be opened now; give one with --port (see qtrvctl ports).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma porta serial pode ser aberta agora; informe uma com --port (veja qtrvctl ports).</translation>
     </message>
     <message>
         <source>No answer from QTRV on port %1 within %2 s... check your com port! The save went out but was not verified.</source>
         <extracomment>%1 the port, %2 the seconds waited: &quot;2&quot; or &quot;0.5&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sem resposta do QTRV na porta %1 em %2 s... verifique a porta COM! O salvamento foi enviado, mas não verificado.</translation>
     </message>
     <message>
         <source>No answer from QTRV on port %1 within %2 s... check your com port! Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem resposta do QTRV na porta %1 em %2 s... verifique a porta COM! Nada foi alterado.</translation>
     </message>
     <message>
         <source>Could not read QTRV&apos;s answer on port %1. The save went out but was not verified.</source>
         <extracomment>%1 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao ler a resposta do QTRV na porta %1. O salvamento foi enviado, mas não verificado.</translation>
     </message>
     <message>
         <source>Stopped by signal %1; port %2 was closed. The save went out but was not verified.</source>
         <extracomment>%1 the signal&apos;s number, %2 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Interrompido pelo sinal %1; a porta %2 foi fechada. O salvamento foi enviado, mas não verificado.</translation>
     </message>
     <message>
         <source>Stopped by signal %1; port %2 was closed. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompido pelo sinal %1; a porta %2 foi fechada. Nada foi alterado.</translation>
     </message>
     <message>
         <source>Link to QTRV lost. Check the cable and power at port %1. The save went out but was not verified.</source>
         <extracomment>%1 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Conexão com o QTRV perdida. Verifique cabo e energia na porta %1. O salvamento foi enviado, mas não verificado.</translation>
     </message>
     <message>
         <source>(not given)</source>
         <extracomment>In qtrvctl diff&apos;s lines, in place of the value of a key a tune does not give.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(não informado)</translation>
     </message>
     <message>
         <source>diff compares two sources: FILE, -, @N, @before-last-save or controller (see qtrvctl --help).</source>
         <extracomment>Keep FILE, -, @N, @before-last-save and controller as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>diff compara duas origens: FILE, -, @N, @before-last-save ou controller (veja qtrvctl --help).</translation>
     </message>
     <message>
         <source>%1: %2.</source>
         <extracomment>%1 the file or history reference, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>(check before riding)</source>
         <extracomment>Marks a line of qtrvctl diff: the change is to be checked before riding.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(verifique antes de rodar)</translation>
     </message>
     <message>
         <source>The history %1 cannot be read: %2.</source>
         <extracomment>%1 the history file, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o histórico %1: %2.</translation>
     </message>
     <message>
         <source>@%1  %2  %3  port %4  %5 (%6)  %7</source>
         <extracomment>A line of qtrvctl history: @%1 the reference, %2 the time, %3 the device, %4 the port number, %5 read, saved or read back, %6 the program, %7 the settings. Keep the two spaces between the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>@%1  %2  %3  porta %4  %5 (%6)  %7</translation>
     </message>
     <message>
         <source>--lang takes a language: %1.</source>
         <extracomment>%1 lists the languages: en, de, fr, ...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--lang aceita um idioma: %1.</translation>
     </message>
     <message>
         <source>There are no texts in &quot;%1&quot;; English is used (languages: %2).</source>
         <extracomment>%1 the language asked for, %2 lists those there are: en, de, fr, ...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não há textos em “%1”; usando inglês (idiomas: %2).</translation>
     </message>
     <message>
         <source>A command is needed: ports, read, write, history or diff (see qtrvctl --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>É preciso um comando: ports, read, write, history ou diff (veja qtrvctl --help).</translation>
     </message>
     <message>
         <source>Unknown command &quot;%1&quot;: use ports, read, write, history or diff (see qtrvctl --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando desconhecido “%1”: use ports, read, write, history ou diff (veja qtrvctl --help).</translation>
     </message>
     <message>
         <source>free</source>
         <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>livre</translation>
     </message>
     <message>
         <source>busy</source>
         <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>em uso</translation>
     </message>
     <message>
         <source>no permission</source>
         <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sem permissão</translation>
     </message>
     <message>
         <source>not a terminal</source>
         <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é um terminal</translation>
     </message>
     <message>
         <source>no hardware</source>
         <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sem hardware</translation>
     </message>
     <message>
         <source>listed</source>
         <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>listada</translation>
     </message>
     <message>
         <source>missing</source>
         <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ausente</translation>
     </message>
     <message>
         <source>%1 (pid %2)</source>
         <extracomment>In qtrvctl ports: %1 the state (&quot;busy&quot;), %2 the process id of the program holding it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (pid %2)</translation>
     </message>
     <message>
         <source>driver problem: %1</source>
         <extracomment>In qtrvctl ports, the state of an adapter whose driver failed: %1 what Windows says.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>problema no driver: %1</translation>
     </message>
     <message>
         <source>A write refuses these values until their keys are given explicitly: %1.</source>
         <extracomment>%1 the values: &quot;deceleration (QTRV reports 99999, Save would send 200), ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Um write recusa estes valores até que as chaves sejam informadas explicitamente: %1.</translation>
     </message>
     <message>
         <source>Standard input (-) can be given once only.</source>
-        <translation type="unfinished"></translation>
+        <translation>A entrada padrão (-) só pode ser informada uma vez.</translation>
     </message>
     <message>
         <source>no device to look up in the history (give --port)</source>
         <extracomment>Why a history reference (@N) cannot be read; said after the reference and a colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nenhum dispositivo para procurar no histórico (informe --port)</translation>
     </message>
     <message>
         <source>standard input</source>
         <extracomment>How messages name &quot;-&quot;: &quot;standard input: ... nothing was sent.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>entrada padrão</translation>
     </message>
     <message>
         <source>%1: %2; nothing was sent.</source>
         <extracomment>%1 the file or the assignment, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; nada foi enviado.</translation>
     </message>
     <message>
         <source>%1 (sent %2, QTRV holds %3)</source>
         <extracomment>One of the keys that differ after a save: %1 the key, %2 the value sent, %3 the value the controller holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (enviado %2, o QTRV tem %3)</translation>
     </message>
     <message>
         <source>write needs settings: FILE, - or KEY=VALUE (see qtrvctl --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>write precisa de configurações: FILE, - ou KEY=VALUE (veja qtrvctl --help).</translation>
     </message>
     <message>
         <source>Nothing was saved: a save would change settings you did not give: %1. Give these keys explicitly, for example %2.</source>
         <extracomment>%1 the settings a save would change (&quot;deceleration (QTRV reports 99999, Save would send 200)&quot;), %2 the assignments that give them (&quot;deceleration=200&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi salvo: um salvamento alteraria configurações que você não informou: %1. Informe estas chaves explicitamente, por exemplo %2.</translation>
     </message>
     <message>
         <source>Save not sent: the settings do not make a save command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvamento não enviado: as configurações não formam um comando de salvamento válido.</translation>
     </message>
     <message>
         <source>Save did not go out: port %1 did not take it.</source>
         <extracomment>%1 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salvamento não enviado: a porta %1 não o aceitou.</translation>
     </message>
     <message>
         <source>Verify found a difference: %1.</source>
         <extracomment>%1 the keys that differ: &quot;turning (sent 99, QTRV holds 120), ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A verificação encontrou uma diferença: %1.</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>Two sentences one after the other: %1 that the save went out, %2 what to check before riding.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

@@ -5,49 +5,50 @@
     <name>CommandLine</name>
     <message>
         <source>Displays version information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отобразить информацию о версии.</translation>
     </message>
     <message>
         <source>Append every byte on the serial line to FILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дописывать каждый байт последовательной линии в ФАЙЛ.</translation>
     </message>
     <message>
         <source>FILE</source>
         <extracomment>The value of --log: a file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ФАЙЛ</translation>
     </message>
     <message>
         <source>Keep no tune history (~/.local/share/qtrv/history.jsonl).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вести историю настроек (~/.local/share/qtrv/history.jsonl).</translation>
     </message>
     <message>
         <source>The window&apos;s colours: light, dark, or system to follow the desktop (the default).</source>
         <extracomment>Light, dark and system are the words --theme takes, which stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Цвета окна: light (светлые), dark (тёмные) или system — как на рабочем столе (по умолчанию).</translation>
     </message>
     <message>
         <source>The language of the window&apos;s words: %1. Without it, the desktop&apos;s language.</source>
         <extracomment>%1 the languages qtrv speaks (&quot;en, de, fr, ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Язык надписей окна: %1. Без параметра — язык рабочего стола.</translation>
     </message>
     <message>
         <source>LANG</source>
         <extracomment>The value of --lang: a language&apos;s tag, such as de or pt_BR.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ЯЗЫК</translation>
     </message>
     <message>
         <source>QTRV Tuning Utility: read, edit and save the settings of a QTRV in-vehicle controller
 over a serial line (57600 baud, 8N1). With no options it opens its window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Утилита настройки QTRV: чтение, изменение и сохранение настроек бортового контроллера QTRV
+по последовательной линии (57600 бод, 8N1). Без параметров открывает окно.</translation>
     </message>
     <message>
         <source>--theme takes light, dark or system, not &apos;%1&apos;.</source>
         <extracomment>The mistake of a --theme with another word; %1 that word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--theme принимает light, dark или system, а не «%1».</translation>
     </message>
     <message>
         <source>Qt&apos;s own options are taken too: -platform NAME, -style NAME, -reverse, -qwindowgeometry GEOMETRY, ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Также принимаются параметры самой Qt: -platform NAME, -style NAME, -reverse, -qwindowgeometry GEOMETRY, ...</translation>
     </message>
 </context>
 <context>
@@ -55,7 +56,7 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>Cannot open the port: %1.</source>
         <extracomment>Said instead of &quot;Cannot open port %1: %2.&quot; when the port&apos;s name does not fit the status line. %1 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть порт: %1.</translation>
     </message>
 </context>
 <context>
@@ -63,27 +64,27 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>Qt&apos;s X11 support is missing: %1</source>
         <extracomment>%1 the command that installs it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нет поддержки X11 для Qt: %1</translation>
     </message>
     <message>
         <source>no display: DISPLAY and WAYLAND_DISPLAY are unset; start qtrv in a desktop session</source>
         <extracomment>DISPLAY and WAYLAND_DISPLAY are the names of environment variables.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>нет дисплея: DISPLAY и WAYLAND_DISPLAY не заданы; запустите qtrv в графическом сеансе</translation>
     </message>
     <message>
         <source>cannot open display %1</source>
         <extracomment>%1 the X11 display, such as :0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся открыть дисплей %1</translation>
     </message>
     <message>
         <source>this is a Wayland session and Qt&apos;s Wayland support is missing: %1</source>
         <extracomment>%1 the command that installs it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>это сеанс Wayland, а поддержки Wayland для Qt нет: %1</translation>
     </message>
     <message>
         <source>cannot reach the Wayland display %1</source>
         <extracomment>%1 the Wayland display&apos;s socket, such as wayland-0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся подключиться к дисплею Wayland %1</translation>
     </message>
 </context>
 <context>
@@ -168,7 +169,7 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>Save was successful! QTRV holds the values sent.</source>
         <extracomment>qtrvctl write --verify: the settings read back are those sent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Успешно сохранено! В QTRV записаны отправленные значения.</translation>
     </message>
 </context>
 <context>
@@ -252,10 +253,10 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     </message>
     <message numerus="yes">
         <source>%n damaged or foreign line(s) in the history were skipped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Пропущена %n повреждённая или чужая строка истории.</numerusform>
+            <numerusform>Пропущены %n повреждённые или чужие строки истории.</numerusform>
+            <numerusform>Пропущено %n повреждённых или чужих строк истории.</numerusform>
         </translation>
     </message>
 </context>
@@ -264,24 +265,24 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>%1; %2</source>
         <extracomment>An entry&apos;s &quot;What happened&quot;: %1 what it was (&quot;saved&quot;), %2 the sentence on what to check before riding.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>Time (UTC)</source>
         <extracomment>The history list&apos;s column headings.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Время (UTC)</translation>
     </message>
     <message>
         <source>What happened</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство</translation>
     </message>
     <message>
         <source>Differs from the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Отличия от окна</translation>
     </message>
 </context>
 <context>
@@ -289,7 +290,7 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>%1: %2</source>
         <extracomment>The link light&apos;s name for screen readers: %1 its name (&quot;Link state&quot;), %2 the state (&quot;connected&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -338,72 +339,72 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>Link to QTRV lost. Check the cable and power at port %1.</source>
         <extracomment>qtrvctl: %1 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Связь с QTRV потеряна. Проверьте кабель и питание на порту %1.</translation>
     </message>
     <message>
         <source>Could not read QTRV&apos;s answer on port %1. Nothing was changed.</source>
         <extracomment>qtrvctl: %1 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать ответ QTRV на порту %1. Ничего не изменено.</translation>
     </message>
     <message>
         <source>it is free</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>он свободен</translation>
     </message>
     <message>
         <source>the device is missing</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>устройство отсутствует</translation>
     </message>
     <message>
         <source>it is not a serial port</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>это не последовательный порт</translation>
     </message>
     <message>
         <source>no serial hardware behind it</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>за ним нет последовательного оборудования</translation>
     </message>
     <message>
         <source>permission denied (join the dialout group)</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>доступ запрещён (вступите в группу dialout)</translation>
     </message>
     <message>
         <source>busy, another program holds it</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>занят, его использует другая программа</translation>
     </message>
     <message>
         <source>Windows lists it</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>он есть в списке Windows</translation>
     </message>
     <message>
         <source>it is open already</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>он уже открыт</translation>
     </message>
     <message>
         <source>no device has that number</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>нет устройства с таким номером</translation>
     </message>
     <message>
         <source>it could not be locked, it may be in use</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не удалось заблокировать, возможно, он занят</translation>
     </message>
     <message>
         <source>it does not take the line settings</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>он не принимает параметры линии</translation>
     </message>
     <message>
         <source>the system would not open it</source>
         <extracomment>Why a port cannot be opened: &quot;Cannot open port 3: &lt;this&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>система не смогла его открыть</translation>
     </message>
 </context>
 <context>
@@ -545,32 +546,32 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>%1 (%2)</source>
         <extracomment>A port&apos;s device: %1 its path, %2 the adapter&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>No device at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет устройства по пути %1.</translation>
     </message>
     <message>
         <source>%1 -&gt; %2</source>
         <extracomment>A typed path and the device it leads to: %1 the path, %2 the device and its adapter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 -&gt; %2</translation>
     </message>
     <message>
         <source>Type a port number, COMn or a device path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Укажите номер порта, COMn или путь к устройству.</translation>
     </message>
     <message>
         <source>No serial device has this number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет последовательного устройства с этим номером.</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n more in the port box&apos;s tooltip)</source>
         <extracomment>%1 the first adapter&apos;s problem; %n how many more the port box&apos;s tooltip lists.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (ещё %n проблема — в подсказке поля порта)</numerusform>
+            <numerusform>%1 (ещё %n проблемы — в подсказке поля порта)</numerusform>
+            <numerusform>%1 (ещё %n проблем — в подсказке поля порта)</numerusform>
         </translation>
     </message>
 </context>
@@ -578,243 +579,243 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <name>Ports</name>
     <message>
         <source>Windows has not configured it (problem code %1). Install or change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows не настроила его (код проблемы %1). Установите или смените его драйвер в Диспетчере устройств</translation>
     </message>
     <message>
         <source>its driver may be damaged, or memory ran short (problem code %1). Install its driver again, or change it in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>его драйвер может быть повреждён, или не хватило памяти (код проблемы %1). Переустановите драйвер или смените его в Диспетчере устройств</translation>
     </message>
     <message>
         <source>it cannot start (problem code %1). Install or change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>он не запускается (код проблемы %1). Установите или смените его драйвер в Диспетчере устройств</translation>
     </message>
     <message>
         <source>it finds no free resources (problem code %1). Change its driver, or free a resource in the BIOS</source>
-        <translation type="unfinished"></translation>
+        <translation>для него нет свободных ресурсов (код проблемы %1). Смените его драйвер или освободите ресурс в BIOS</translation>
     </message>
     <message>
         <source>it works only after a restart (problem code %1). Restart Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>он заработает только после перезагрузки (код проблемы %1). Перезагрузите Windows</translation>
     </message>
     <message>
         <source>its driver must be installed again (problem code %1). Install its driver again in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>его драйвер нужно переустановить (код проблемы %1). Переустановите драйвер в Диспетчере устройств</translation>
     </message>
     <message>
         <source>its entry in the registry is damaged (problem code %1). Uninstall it in the Device Manager, then install its driver again</source>
-        <translation type="unfinished"></translation>
+        <translation>его запись в реестре повреждена (код проблемы %1). Удалите его в Диспетчере устройств, затем снова установите драйвер</translation>
     </message>
     <message>
         <source>Windows is removing it (problem code %1). Unplug it and plug it in again</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows удаляет его (код проблемы %1). Отсоедините его и подключите снова</translation>
     </message>
     <message>
         <source>it is disabled (problem code %1). Enable it in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>он отключён (код проблемы %1). Включите его в Диспетчере устройств</translation>
     </message>
     <message>
         <source>it is not present or not working (problem code %1). Plug it in again, or install or change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>он отсутствует или не работает (код проблемы %1). Подключите его снова либо установите или смените его драйвер в Диспетчере устройств</translation>
     </message>
     <message>
         <source>no driver is installed for it (problem code %1). Install its driver, from its maker or through the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>для него не установлен драйвер (код проблемы %1). Установите драйвер от производителя или через Диспетчер устройств</translation>
     </message>
     <message>
         <source>its firmware disabled it (problem code %1). Enable it in the BIOS or change its driver</source>
-        <translation type="unfinished"></translation>
+        <translation>его отключило встроенное ПО (код проблемы %1). Включите его в BIOS или смените его драйвер</translation>
     </message>
     <message>
         <source>Windows cannot load its driver (problem code %1). Install or change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows не может загрузить его драйвер (код проблемы %1). Установите или смените драйвер в Диспетчере устройств</translation>
     </message>
     <message>
         <source>its driver&apos;s service is disabled (problem code %1). Install its driver again in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>служба его драйвера отключена (код проблемы %1). Переустановите драйвер в Диспетчере устройств</translation>
     </message>
     <message>
         <source>its driver failed to start (problem code %1). Install or change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>его драйвер не запустился (код проблемы %1). Установите или смените драйвер в Диспетчере устройств</translation>
     </message>
     <message>
         <source>its driver is missing or damaged (problem code %1). Install its driver again, or change it in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>его драйвер отсутствует или повреждён (код проблемы %1). Переустановите драйвер или смените его в Диспетчере устройств</translation>
     </message>
     <message>
         <source>its driver&apos;s entry in the registry is damaged (problem code %1). Install its driver again in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>запись его драйвера в реестре повреждена (код проблемы %1). Переустановите драйвер в Диспетчере устройств</translation>
     </message>
     <message>
         <source>its driver loaded but found no device (problem code %1). Install or change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>его драйвер загружен, но не нашёл устройство (код проблемы %1). Установите или смените драйвер в Диспетчере устройств</translation>
     </message>
     <message>
         <source>Windows stopped it after it reported a fault (problem code %1). Unplug it and plug it in again; if that does not help, change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows остановила его после сообщения о сбое (код проблемы %1). Отсоедините его и подключите снова; если не поможет, смените драйвер в Диспетчере устройств</translation>
     </message>
     <message>
         <source>it is not plugged in (problem code %1). Plug it in</source>
-        <translation type="unfinished"></translation>
+        <translation>он не подключён (код проблемы %1). Подключите его</translation>
     </message>
     <message>
         <source>its driver is blocked as known to cause problems (problem code %1). Install a newer driver from its maker</source>
-        <translation type="unfinished"></translation>
+        <translation>его драйвер заблокирован, так как вызывает известные проблемы (код проблемы %1). Установите более новый драйвер от производителя</translation>
     </message>
     <message>
         <source>Windows cannot verify its driver&apos;s signature (problem code %1). Install a signed driver from its maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows не может проверить подпись его драйвера (код проблемы %1). Установите подписанный драйвер от производителя</translation>
     </message>
     <message>
         <source>Windows reports a problem with it (problem code %1). Install or change its driver in the Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows сообщает о проблеме с ним (код проблемы %1). Установите или смените драйвер в Диспетчере устройств</translation>
     </message>
     <message>
         <source>Serial adapter %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Адаптер последовательного порта %1: %2.</translation>
     </message>
     <message>
         <source>A serial adapter (%1): %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Адаптер последовательного порта (%1): %2.</translation>
     </message>
     <message>
         <source>A serial adapter: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Адаптер последовательного порта: %1.</translation>
     </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: %1</translation>
     </message>
     <message>
         <source>[options]</source>
-        <translation type="unfinished"></translation>
+        <translation>[параметры]</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры:</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отобразить справку по параметрам командной строки.</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отобразить справку, включая параметры Qt.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный параметр «%1».</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестные параметры: %1.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсутствует значение после «%1».</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неожиданное значение после «%1».</translation>
     </message>
 </context>
 <context>
     <name>QShortcut</name>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Meta</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
 </context>
 <context>
     <name>QTRV</name>
     <message>
         <source>Calibrate G-Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибр. G-датчика</translation>
     </message>
     <message>
         <source>Link state</source>
         <extracomment>What screen readers call the red, yellow or green light beside Connect.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Состояние связи</translation>
     </message>
     <message>
         <source>Status</source>
         <extracomment>What screen readers call the status line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Статус</translation>
     </message>
 </context>
 <context>
     <name>SettingsFiles</name>
     <message>
         <source>Load settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить файл настроек</translation>
     </message>
     <message>
         <source>Save settings to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить настройки в файл</translation>
     </message>
     <message>
         <source>Settings not loaded: %1.</source>
         <extracomment>Said when the file&apos;s name does not fit the status line. %1 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Настройки не загружены: %1.</translation>
     </message>
     <message>
         <source>Settings loaded, save required.</source>
         <extracomment>Said when the file&apos;s name does not fit the status line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Настройки загружены, нужно сохранить.</translation>
     </message>
     <message>
         <source>Settings files (*.json);;All files (*)</source>
         <extracomment>The file dialogs&apos; filters, kept apart by &quot;;;&quot;; the patterns in brackets stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файлы настроек (*.json);;Все файлы (*)</translation>
     </message>
     <message>
         <source>Settings not written: %1.</source>
         <extracomment>Said when the file&apos;s name does not fit the status line. %1 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Настройки не записаны: %1.</translation>
     </message>
     <message>
         <source>Settings written.</source>
         <extracomment>Said when the file&apos;s name does not fit the status line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Настройки записаны.</translation>
     </message>
 </context>
 <context>
     <name>TuneRecorder</name>
     <message>
         <source>Saved and read back: QTRV holds the new settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено и проверено: в QTRV новые настройки.</translation>
     </message>
     <message>
         <source>Read back differs: %1 is %2, not %3.</source>
         <extracomment>%1 the setting&apos;s caption, %2 what QTRV holds, %3 what was saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Контрольное чтение: %1 — %2, а не %3.</translation>
     </message>
     <message>
         <source>Read back after Save</source>
         <extracomment>A checkable menu item: after each Save, QTRV&apos;s settings are read and compared.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Контрольное чтение после сохранения</translation>
     </message>
     <message>
         <source>Saved, but QTRV did not answer the read-back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено, но QTRV не ответил на контрольное чтение.</translation>
     </message>
 </context>
 <context>
@@ -908,11 +909,11 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
@@ -920,12 +921,12 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>qtrv: cannot open the wire log %1: %2</source>
         <extracomment>%1 the file given with --log, %2 why it cannot be opened.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>qtrv: не удаётся открыть журнал обмена %1: %2</translation>
     </message>
     <message>
         <source>qtrv: no translation for %1; English is used.</source>
         <extracomment>%1 the language asked for with --lang.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>qtrv: нет перевода для %1; используется английский.</translation>
     </message>
 </context>
 <context>
@@ -939,12 +940,19 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     qtrvctl diff  [--port P] [--timeout SECONDS] A B
 </source>
         <extracomment>The synopsis of qtrvctl --help. Keep the command names, the options and the signs ([ ] ( | ) ...) as they are; FILE, P, SECONDS, N and D may be translated when the list of options translates them alike.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Использование:
+    qtrvctl ports [--json]
+    qtrvctl read  [--port P] [--timeout SECONDS] [--json]
+    qtrvctl write [--port P] [--timeout SECONDS] [--verify] (FILE | - | @N | KEY=VALUE)...
+    qtrvctl history [--device D] [-n N] [--json]
+    qtrvctl diff  [--port P] [--timeout SECONDS] A B
+</translation>
     </message>
     <message>
         <source>Reads and writes the settings of a QTRV controller on a serial line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Читает и записывает настройки контроллера QTRV по последовательной линии.
+</translation>
     </message>
     <message>
         <source>  ports             list the serial ports by number, with device and state
@@ -971,7 +979,29 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
   --version         print the version
 </source>
         <extracomment>The commands and options of qtrvctl --help, one a line with its explanation from the 21st column on. Keep the command names and the options as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  ports             последовательные порты по номерам: устройство и состояние
+  read              вывести девять настроек контроллера
+  write             наложить файлы настроек (- — стандартный ввод), записи
+                    истории и KEY=VALUE на настройки контроллера и сохранить их
+  history           история настроек, новые сначала: каждое чтение, сохранение или
+                    контрольное чтение со ссылкой @N (@1 — новейшая для устройства)
+  diff A B          сравнить два набора настроек по ключам; A и B — FILE, -, @N,
+                    @before-last-save или controller (прочитать сейчас); код выхода:
+                    0 — равны, 1 — различаются, 2 — неверный ввод; изменение от A
+                    к B в tps_reverse или ebrake_cut_off на true (отсечка) помечается
+                    (проверьте перед поездкой)
+  --port P          номер порта, COMn или путь к устройству (по умолчанию: порт
+                    с наименьшим номером, который удаётся открыть)
+  --timeout SECONDS сколько ждать отчёта контроллера (по умолчанию 2)
+  --json            вывод в JSON: файл настроек для read, массив для ports и
+                    history
+  --verify          после записи прочитать настройки и сравнить их
+  --log FILE        (read, write, diff) дописывать все байты линии в FILE
+  --no-history      (read, write, diff) ничего не записывать в историю настроек
+  --device D        (history) только это устройство: из списка или порт как в --port
+  -n N              (history) только N самых новых записей
+  --version         вывести версию
+</translation>
     </message>
     <message>
         <source>  --lang LANG       (before the command) the language of the messages and the
@@ -979,7 +1009,10 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
                     (default: the system&apos;s language)
 </source>
         <extracomment>In qtrvctl --help, after --version. %1 lists the languages: en, de, fr, ...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  --lang LANG       (перед командой) язык сообщений и
+                    справки: %1
+                    (по умолчанию: язык системы)
+</translation>
     </message>
     <message>
         <source>Keys: acceleration, deceleration, turning (0 to 200), max_output, min_output,
@@ -989,228 +1022,236 @@ it held before its newest save, so write --verify @before-last-save undoes a sav
 The history is $XDG_DATA_HOME/qtrv/history.jsonl (~/.local/share/qtrv/history.jsonl).
 </source>
         <extracomment>In qtrvctl --help. Keep the keys, true, false, @N, @before-last-save, write --verify and the paths as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ключи: acceleration, deceleration, turning (от 0 до 200), max_output, min_output,
+lfb_threshold (от 0 до 100), tps_reverse, ebrake_cut_off, calibrate_g (true или false).
+@N — N-я по новизне запись истории устройства порта; @before-last-save — то, что
+было в нём до последнего сохранения: write --verify @before-last-save отменяет его.
+История: $XDG_DATA_HOME/qtrv/history.jsonl (~/.local/share/qtrv/history.jsonl).
+</translation>
     </message>
     <message>
         <source>Exit status: 0 done, 2 bad usage or input, 3 port cannot be opened, 4 no report
 (or one a write would change unasked), 5 verify found a difference, 6 link lost,
 7 the output could not be written. See qtrvctl(1).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Код выхода: 0 — выполнено, 2 — неверный вызов или ввод, 3 — порт не открывается,
+4 — нет отчёта (или запись изменила бы незаданные настройки), 5 — проверка нашла
+различие, 6 — связь потеряна, 7 — не удалось записать вывод. См. qtrvctl(1).
+</translation>
     </message>
     <message>
         <source>%1 See qtrvctl --help.</source>
         <extracomment>%1 says what was wrong with the command line (&quot;Unknown option &apos;x&apos;.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 См. qtrvctl --help.</translation>
     </message>
     <message>
         <source>--%1 is given twice; give it once.</source>
         <extracomment>%1 an option&apos;s name: port, timeout or log.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 указан дважды; укажите его один раз.</translation>
     </message>
     <message>
         <source>Unexpected argument &quot;%1&quot; (see qtrvctl --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Лишний аргумент «%1» (см. qtrvctl --help).</translation>
     </message>
     <message>
         <source>--timeout takes seconds: a number above 0, at most %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--timeout принимает секунды: число больше 0, не более %1.</translation>
     </message>
     <message>
         <source>-n takes a whole number of entries above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>-n принимает целое число записей больше 0.</translation>
     </message>
     <message>
         <source>Could not write the output: %1</source>
         <extracomment>%1 the system&apos;s reason: &quot;No space left on device&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать вывод: %1</translation>
     </message>
     <message>
         <source>Cannot open the wire log %1: %2</source>
         <extracomment>%1 the file&apos;s name, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть журнал обмена %1: %2</translation>
     </message>
     <message>
         <source>No serial port can be opened now; give one with --port (see qtrvctl ports).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сейчас не открывается ни один последовательный порт; укажите порт в --port (см. qtrvctl ports).</translation>
     </message>
     <message>
         <source>No answer from QTRV on port %1 within %2 s... check your com port! The save went out but was not verified.</source>
         <extracomment>%1 the port, %2 the seconds waited: &quot;2&quot; or &quot;0.5&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нет ответа от QTRV на порту %1 за %2 с... проверьте COM-порт! Сохранение отправлено, но не проверено.</translation>
     </message>
     <message>
         <source>No answer from QTRV on port %1 within %2 s... check your com port! Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет ответа от QTRV на порту %1 за %2 с... проверьте COM-порт! Ничего не изменено.</translation>
     </message>
     <message>
         <source>Could not read QTRV&apos;s answer on port %1. The save went out but was not verified.</source>
         <extracomment>%1 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать ответ QTRV на порту %1. Сохранение отправлено, но не проверено.</translation>
     </message>
     <message>
         <source>Stopped by signal %1; port %2 was closed. The save went out but was not verified.</source>
         <extracomment>%1 the signal&apos;s number, %2 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Остановлено сигналом %1; порт %2 закрыт. Сохранение отправлено, но не проверено.</translation>
     </message>
     <message>
         <source>Stopped by signal %1; port %2 was closed. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановлено сигналом %1; порт %2 закрыт. Ничего не изменено.</translation>
     </message>
     <message>
         <source>Link to QTRV lost. Check the cable and power at port %1. The save went out but was not verified.</source>
         <extracomment>%1 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Связь с QTRV потеряна. Проверьте кабель и питание на порту %1. Сохранение отправлено, но не проверено.</translation>
     </message>
     <message>
         <source>(not given)</source>
         <extracomment>In qtrvctl diff&apos;s lines, in place of the value of a key a tune does not give.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(не задано)</translation>
     </message>
     <message>
         <source>diff compares two sources: FILE, -, @N, @before-last-save or controller (see qtrvctl --help).</source>
         <extracomment>Keep FILE, -, @N, @before-last-save and controller as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>diff сравнивает два источника: FILE, -, @N, @before-last-save или controller (см. qtrvctl --help).</translation>
     </message>
     <message>
         <source>%1: %2.</source>
         <extracomment>%1 the file or history reference, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>(check before riding)</source>
         <extracomment>Marks a line of qtrvctl diff: the change is to be checked before riding.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(проверьте перед поездкой)</translation>
     </message>
     <message>
         <source>The history %1 cannot be read: %2.</source>
         <extracomment>%1 the history file, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать историю %1: %2.</translation>
     </message>
     <message>
         <source>@%1  %2  %3  port %4  %5 (%6)  %7</source>
         <extracomment>A line of qtrvctl history: @%1 the reference, %2 the time, %3 the device, %4 the port number, %5 read, saved or read back, %6 the program, %7 the settings. Keep the two spaces between the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>@%1  %2  %3  порт %4  %5 (%6)  %7</translation>
     </message>
     <message>
         <source>--lang takes a language: %1.</source>
         <extracomment>%1 lists the languages: en, de, fr, ...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--lang принимает язык: %1.</translation>
     </message>
     <message>
         <source>There are no texts in &quot;%1&quot;; English is used (languages: %2).</source>
         <extracomment>%1 the language asked for, %2 lists those there are: en, de, fr, ...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нет текстов для «%1»; используется английский (языки: %2).</translation>
     </message>
     <message>
         <source>A command is needed: ports, read, write, history or diff (see qtrvctl --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Нужна команда: ports, read, write, history или diff (см. qtrvctl --help).</translation>
     </message>
     <message>
         <source>Unknown command &quot;%1&quot;: use ports, read, write, history or diff (see qtrvctl --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная команда «%1»: используйте ports, read, write, history или diff (см. qtrvctl --help).</translation>
     </message>
     <message>
         <source>free</source>
         <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>свободен</translation>
     </message>
     <message>
         <source>busy</source>
         <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>занят</translation>
     </message>
     <message>
         <source>no permission</source>
         <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>нет доступа</translation>
     </message>
     <message>
         <source>not a terminal</source>
         <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не терминал</translation>
     </message>
     <message>
         <source>no hardware</source>
         <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>нет оборудования</translation>
     </message>
     <message>
         <source>listed</source>
         <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>в списке</translation>
     </message>
     <message>
         <source>missing</source>
         <extracomment>A serial port&apos;s state in qtrvctl ports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>отсутствует</translation>
     </message>
     <message>
         <source>%1 (pid %2)</source>
         <extracomment>In qtrvctl ports: %1 the state (&quot;busy&quot;), %2 the process id of the program holding it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (pid %2)</translation>
     </message>
     <message>
         <source>driver problem: %1</source>
         <extracomment>In qtrvctl ports, the state of an adapter whose driver failed: %1 what Windows says.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>проблема драйвера: %1</translation>
     </message>
     <message>
         <source>A write refuses these values until their keys are given explicitly: %1.</source>
         <extracomment>%1 the values: &quot;deceleration (QTRV reports 99999, Save would send 200), ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Запись не примет эти значения, пока их ключи не заданы явно: %1.</translation>
     </message>
     <message>
         <source>Standard input (-) can be given once only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартный ввод (-) можно указать только один раз.</translation>
     </message>
     <message>
         <source>no device to look up in the history (give --port)</source>
         <extracomment>Why a history reference (@N) cannot be read; said after the reference and a colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>нет устройства для поиска в истории (укажите --port)</translation>
     </message>
     <message>
         <source>standard input</source>
         <extracomment>How messages name &quot;-&quot;: &quot;standard input: ... nothing was sent.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>стандартный ввод</translation>
     </message>
     <message>
         <source>%1: %2; nothing was sent.</source>
         <extracomment>%1 the file or the assignment, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; ничего не отправлено.</translation>
     </message>
     <message>
         <source>%1 (sent %2, QTRV holds %3)</source>
         <extracomment>One of the keys that differ after a save: %1 the key, %2 the value sent, %3 the value the controller holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (отправлено %2, в QTRV %3)</translation>
     </message>
     <message>
         <source>write needs settings: FILE, - or KEY=VALUE (see qtrvctl --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Для write нужны настройки: FILE, - или KEY=VALUE (см. qtrvctl --help).</translation>
     </message>
     <message>
         <source>Nothing was saved: a save would change settings you did not give: %1. Give these keys explicitly, for example %2.</source>
         <extracomment>%1 the settings a save would change (&quot;deceleration (QTRV reports 99999, Save would send 200)&quot;), %2 the assignments that give them (&quot;deceleration=200&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не сохранено: сохранение изменило бы настройки, которые вы не задали: %1. Задайте эти ключи явно, например %2.</translation>
     </message>
     <message>
         <source>Save not sent: the settings do not make a save command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение не отправлено: из этих настроек не получается команда сохранения.</translation>
     </message>
     <message>
         <source>Save did not go out: port %1 did not take it.</source>
         <extracomment>%1 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение не отправлено: порт %1 не принял данные.</translation>
     </message>
     <message>
         <source>Verify found a difference: %1.</source>
         <extracomment>%1 the keys that differ: &quot;turning (sent 99, QTRV holds 120), ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Проверка нашла различие: %1.</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>Two sentences one after the other: %1 that the save went out, %2 what to check before riding.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>
