@@ -5,7 +5,6 @@
 #include "numbers.h"
 #include "shown_text.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -62,10 +61,7 @@ std::string SettingValueText(const TuningParameters& params, int index) {
     if (key.flag) {
         return params.*key.flag ? "true" : "false";
     }
-    // The shortest text that reads back as the same float.
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, params.*key.number).ptr;
-    return std::string(digits, end);
+    return ShortestText(params.*key.number); // reads back as the same float
 }
 
 std::string UnwritableSetting(const TuningParameters& params) {

@@ -9,7 +9,6 @@
 #define JSON_NOEXCEPTION
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <set>
