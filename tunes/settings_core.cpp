@@ -1,6 +1,7 @@
 // Settings files in plain C++: the nine keys, patches over the record, and the full form
 // written.
 #include "settings_core.h"
+#include "settings_texts.h"
 
 #include "numbers.h"
 #include "shown_text.h"
@@ -67,7 +68,7 @@ std::string SettingValueText(const TuningParameters& params, int index) {
 std::string UnwritableSetting(const TuningParameters& params) {
     for (int i = 0; i < kSettingsCount; ++i) {
         if (kKeys[i].number && !std::isfinite(params.*kKeys[i].number)) {
-            return keys::QuotedKeyText(i) + " is not a finite number";
+            return words::Say(texts::kNotFinite, {keys::QuotedKeyText(i)});
         }
     }
     return {};
