@@ -4,6 +4,7 @@
 #include "history_file.h"
 #include "history_files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -31,7 +32,9 @@ QString folderOf(const QString& path) {
 }
 
 QString cannotWrite(const QString& path, const QString& reason) {
-    return QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), reason);
+    //: %1 a file or folder of the tune history, %2 why.
+    return QCoreApplication::translate("History", "%1 cannot be written: %2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 } // namespace
@@ -46,7 +49,9 @@ LockedHistory::LockedHistory(const QString& path) : m_path(path) {
         m_unsyncedFolders.append(folder.absolutePath());
     }
     if (!QDir().mkpath(folderOf(path))) {
-        m_error = cannotWrite(folderOf(path), QStringLiteral("the folder cannot be made"));
+        m_error = cannotWrite(folderOf(path),
+                              //: Why the history's folder cannot be written.
+                              QCoreApplication::translate("History", "the folder cannot be made"));
         return;
     }
 #ifdef Q_OS_UNIX
@@ -122,7 +127,7 @@ QString LockedHistory::append(QByteArray line, FileState* written) {
         if (::fstat(m_fd, &status) == 0) {
             [[maybe_unused]] const int cut = ::ftruncate(m_fd, status.st_size - done);
         }
-        error = QStringLiteral("the disk is full");
+        error = QCoreApplication::translate("History", "the disk is full");
     }
     if (!error.isEmpty()) {
         return cannotWrite(m_path, error);

@@ -25,7 +25,8 @@ struct Entry {
     std::optional<TuningParameters> before; // a save: what the controller held just before it
 };
 
-// What happened, as the window and qtrvctl say it: "read from QTRV", "saved", "read back".
+// What happened, in English as the lines keep it: "read from QTRV", "saved", "read back"
+// (SayKind says it in the language in use).
 QString KindText(Kind kind);
 // The time as written: "2026-12-12T19:20:01.123Z".
 QString TimeText(const QDateTime& time);

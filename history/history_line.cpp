@@ -2,6 +2,7 @@
 #include "history_line.h"
 
 #include "riding_checks.h"
+#include "say.h"
 #include "settings_core.h"
 
 #define JSON_NOEXCEPTION
@@ -21,7 +22,17 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::string_view kFormat = "qtrv-history";
-constexpr std::array<std::string_view, 3> kKindNames{"read from QTRV", "saved", "read back"};
+// What happened, as the lines keep it in English and as a user reads it.
+constexpr std::array<words::Text, 3> kKindTexts{
+    //: A history entry's kind: a report taken in.
+    QTRV_TEXT("History", "read from QTRV"),
+    //: A history entry's kind: a save that went out.
+    QTRV_TEXT("History", "saved"),
+    //: A history entry's kind: the report read after a save to check it.
+    QTRV_TEXT("History", "read back"),
+};
+constexpr std::array<std::string_view, 3> kKindNames{kKindTexts[0].source, kKindTexts[1].source,
+                                                     kKindTexts[2].source};
 
 // A JSON string: quotes, backslashes and control characters escaped, all else as it is.
 std::string jsonString(std::string_view text) {
@@ -153,6 +164,10 @@ int portFrom(const Json& value) {
 
 std::string_view KindWords(Kind kind) {
     return kKindNames[static_cast<std::size_t>(kind)];
+}
+
+std::string SayKind(Kind kind) {
+    return words::Say(kKindTexts[static_cast<std::size_t>(kind)]);
 }
 
 std::vector<int> SaveRidingChecks(const LineEntry& entry) {

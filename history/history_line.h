@@ -32,8 +32,10 @@ struct LineEntry {
     std::vector<int> ridingChecks;
 };
 
-// What happened, as the window and qtrvctl say it: "read from QTRV", "saved", "read back".
+// What happened, in English as the lines keep it: "read from QTRV", "saved", "read back".
 std::string_view KindWords(Kind kind);
+// The same as a user reads it, in the language in use.
+std::string SayKind(Kind kind);
 // The time as written, in UTC with milliseconds: "2026-12-12T19:20:01.123Z".
 std::string TimeTextUtc(std::int64_t timeMs);
 // An ISO 8601 date and time ("2026-12-12T19:20:01.123Z", "...T21:20:01+02:00"; one without a

@@ -1,7 +1,9 @@
 #include "history_recorder.h"
 
 #include "history_files.h"
+#include "messages.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <deque>
@@ -13,6 +15,12 @@ namespace {
 
 const QString kBeforeLastSave = QStringLiteral("@before-last-save");
 
+// Why a reference cannot be resolved when the history cannot be read.
+QString unreadable(const QString& why) {
+    //: Why a reference to the history cannot be resolved: %1 why the history cannot be read.
+    return QCoreApplication::translate("History", "the history cannot be read: %1").arg(why);
+}
+
 // What `reference` names among the `count` entries of `device`: `nth(0)` its newest entry's
 // settings, and `beforeLastSave` what it held before its newest save.
 Resolved resolveAmong(const QString& reference, const QString& device, qsizetype count,
@@ -22,13 +30,18 @@ Resolved resolveAmong(const QString& reference, const QString& device, qsizetype
         if (beforeLastSave) {
             return {beforeLastSave, {}};
         }
-        return {std::nullopt, QStringLiteral("the history holds no save to %1").arg(device)};
+        //: %1 the device.
+        return {
+            std::nullopt,
+            QCoreApplication::translate("History", "the history holds no save to %1").arg(device)};
     }
     const int n = reference.mid(1).toInt();
     if (n < 1 || n > count) {
-        return {std::nullopt, QStringLiteral("the history holds %1 entries for %2, not %3")
-                                  .arg(count)
-                                  .arg(device, reference)};
+        const int held = static_cast<int>(count);
+        //: %n the device's entries, %1 the device, %2 the reference asked for ("@7").
+        const QString why = QCoreApplication::translate(
+            "History", "the history holds %n entries for %1, not %2", nullptr, held);
+        return {std::nullopt, why.arg(device, reference)};
     }
     return {nth(n - 1), {}};
 }
@@ -91,7 +104,7 @@ QString Recorder::record(Entry entry) {
         return {};
     }
     m_said = true;
-    return QStringLiteral("History not kept: %1.").arg(error);
+    return QString::fromStdString(words::Say(texts::kHistoryNotKept, {error.toStdString()}));
 }
 
 bool IsReference(const QString& text) {
@@ -132,7 +145,7 @@ Resolved Resolve(const QString& reference, const QString& device, const QString&
         }
     });
     if (!error.isEmpty()) {
-        return {std::nullopt, QStringLiteral("the history cannot be read: %1").arg(error)};
+        return {std::nullopt, unreadable(error)};
     }
     const qint64 firstKept = seen - kKept;
     return resolveAmong(
@@ -143,7 +156,7 @@ Resolved Resolve(const QString& reference, const QString& device, const QString&
 
 Resolved Resolve(const QString& reference, const QString& device, const Contents& contents) {
     if (!contents.error.isEmpty()) {
-        return {std::nullopt, QStringLiteral("the history cannot be read: %1").arg(contents.error)};
+        return {std::nullopt, unreadable(contents.error)};
     }
     const QList<Entry> entries = NewestFirst(contents.entries, device);
     std::optional<TuningParameters> beforeLastSave;

@@ -34,3 +34,9 @@ double RoundWhole(double value);
 // whole number with halves to even. Empty when the result does not fit a 16-bit signed integer.
 // The port box hands it digits only (ReadPortChoice), so a typo never becomes a port number.
 std::optional<std::int16_t> ReadPortNumber(std::string_view text);
+
+// The shortest text that reads back as the same float, as C++'s std::to_chars writes it: the
+// fewest significant digits (the nearest of them to `value`), written plainly or with an exponent,
+// whichever is shorter, plainly on a tie: "131", "12.25", "1e+05", "1e-08"; "-0", "inf", "-inf",
+// "nan" and "-nan" for the rest. The same code in every build, whatever the locale.
+std::string ShortestText(float value);

@@ -1,5 +1,6 @@
 #include "riding_checks.h"
 
+#include "say.h"
 #include "tune_settings.h"
 
 namespace {
@@ -7,10 +8,11 @@ namespace {
 constexpr int kTps = 6;
 constexpr int kEbrakeCut = 7;
 
-// A setting's caption, its word before and its word after the save.
-constexpr std::string_view kOneChange = "%1 %2 \xE2\x86\x92 %3: check it before riding.";
-// Both switches: their captions.
-constexpr std::string_view kTwoChanges = "Check the new %1 and %2 before riding.";
+//: Said after "Save was successful!": %1 a switch's caption, %2 its word before the save, %3 its
+//: word after it ("TPS Normal → Reverse: check it before riding.").
+constexpr words::Text kOneChange = QTRV_TEXT("Editing", "%1 %2 → %3: check it before riding.");
+//: Said after "Save was successful!": %1 and %2 the captions of the two switches changed.
+constexpr words::Text kTwoChanges = QTRV_TEXT("Editing", "Check the new %1 and %2 before riding.");
 
 } // namespace
 
@@ -34,35 +36,18 @@ std::vector<RidingCheck> RidingChecks(const TuningParameters& held, const Tuning
 }
 
 std::string RidingCheckSentence(const std::vector<RidingCheck>& checks) {
-    const auto caption = [](int index) {
-        return std::string(kSettings[static_cast<std::size_t>(index)].caption);
-    };
     if (checks.size() == 1) {
         const RidingCheck& check = checks.front();
-        return FillPlaces(kOneChange, {caption(check.index), SwitchWord(check.index, check.from),
-                                       SwitchWord(check.index, check.to)});
+        return words::Say(kOneChange,
+                          {SayCaption(check.index), SaySwitchWord(check.index, check.from),
+                           SaySwitchWord(check.index, check.to)});
     }
     if (checks.size() == 2) {
-        return FillPlaces(kTwoChanges, {caption(checks[0].index), caption(checks[1].index)});
+        return words::Say(kTwoChanges, {SayCaption(checks[0].index), SayCaption(checks[1].index)});
     }
     return {};
 }
 
 std::string RidingCheckSentence(const TuningParameters& held, const TuningParameters& sent) {
     return RidingCheckSentence(RidingChecks(held, sent));
-}
-
-std::string FillPlaces(std::string_view text, const std::vector<std::string>& places) {
-    std::string filled;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-        const auto place = static_cast<std::size_t>(next - '1');
-        if (text[i] == '%' && next >= '1' && next <= '9' && place < places.size()) {
-            filled += places[place];
-            ++i;
-        } else {
-            filled += text[i];
-        }
-    }
-    return filled;
 }

@@ -3,7 +3,6 @@
 #include "controller_messages.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 // Switch changes a rider must check before riding, because they are easy to make by accident
@@ -23,10 +22,7 @@ bool NeedsRidingCheck(int index, bool from, bool to);
 // The changes of that kind from `held` (what the controller holds) to `sent`, in record order.
 std::vector<RidingCheck> RidingChecks(const TuningParameters& held, const TuningParameters& sent);
 // The sentence that says so, empty when there is none: "TPS Normal → Reverse: check it before
-// riding." for one change, "Check the new TPS and Ebrake Cut before riding." for two. It is
-// said after "Save was successful!" within the window's two status lines.
+// riding." for one change, "Check the new TPS and Ebrake Cut before riding." for two, in the
+// language in use. It is said after "Save was successful!" within the window's two status lines.
 std::string RidingCheckSentence(const std::vector<RidingCheck>& checks);
 std::string RidingCheckSentence(const TuningParameters& held, const TuningParameters& sent);
-
-// `text` with %1, %2, ... replaced by `places` in turn; other characters stay as they are.
-std::string FillPlaces(std::string_view text, const std::vector<std::string>& places);

@@ -1,17 +1,26 @@
 #include "unsent_changes.h"
 
 #include "numbers.h"
+#include "say.h"
 #include "tune_settings.h"
 
 namespace {
 
+//: What a setting's box held where it held no number.
+constexpr words::Text kNotANumber = QTRV_TEXT("Editing", "not a number");
+//: What was typed in a box that holds no number: %1 the box's text.
+constexpr words::Text kTypedNotANumber = QTRV_TEXT("Editing", "\"%1\" (not a number)");
+//: One unsent change: %1 the setting's caption, %2 what QTRV holds, %3 what Save would send
+//: ("Acceleration %: 100 → 150").
+constexpr words::Text kChange = QTRV_TEXT("Editing", "%1: %2 → %3");
+
 // A field as the user reads it: a percentage's whole number, a switch's word.
 std::string inWords(int setting, const std::optional<std::string>& field) {
     if (setting >= kPercentCount) {
-        return SwitchWord(setting, field == SaveSwitchField(true));
+        return SaySwitchWord(setting, field == SaveSwitchField(true));
     }
     const auto value = field ? ReadNumber(*field) : std::nullopt;
-    return value ? FormatPattern(*value, 1) : std::string("not a number");
+    return value ? FormatPattern(*value, 1) : words::Say(kNotANumber);
 }
 
 } // namespace
@@ -24,10 +33,10 @@ std::string DescribeUnsent(const SaveFields& held, const SaveFields& now, const 
             continue;
         }
         const std::string is = i < kPercentCount && !now[at]
-                                   ? "\"" + typed[at] + "\" (not a number)"
+                                   ? words::Say(kTypedNotANumber, {typed[at]})
                                    : inWords(i, now[at]);
-        lines += (lines.empty() ? "" : "\n") + std::string(kSettings[at].caption) + ": " +
-                 inWords(i, held[at]) + " \u2192 " + is;
+        lines += (lines.empty() ? "" : "\n") +
+                 words::Say(kChange, {SayCaption(i), inWords(i, held[at]), is});
     }
     return lines;
 }

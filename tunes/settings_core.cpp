@@ -1,11 +1,11 @@
 // Settings files in plain C++: the nine keys, patches over the record, and the full form
 // written.
 #include "settings_core.h"
+#include "settings_texts.h"
 
 #include "numbers.h"
 #include "shown_text.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -62,16 +62,13 @@ std::string SettingValueText(const TuningParameters& params, int index) {
     if (key.flag) {
         return params.*key.flag ? "true" : "false";
     }
-    // The shortest text that reads back as the same float.
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, params.*key.number).ptr;
-    return std::string(digits, end);
+    return ShortestText(params.*key.number); // reads back as the same float
 }
 
 std::string UnwritableSetting(const TuningParameters& params) {
     for (int i = 0; i < kSettingsCount; ++i) {
         if (kKeys[i].number && !std::isfinite(params.*kKeys[i].number)) {
-            return keys::QuotedKeyText(i) + " is not a finite number";
+            return words::Say(texts::kNotFinite, {keys::QuotedKeyText(i)});
         }
     }
     return {};

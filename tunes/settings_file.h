@@ -48,7 +48,7 @@ QString WriteSettingsFile(const QString& path, const TuningParameters& params);
 QStringList DifferingKeys(const TuningParameters& a, const TuningParameters& b);
 // A setting's value as text (SettingValueText).
 QString SettingText(const TuningParameters& params, int index);
-// A setting's caption as the window shows it: "Acceleration %", "TPS".
+// A setting's caption as the window shows it, in the language in use: "Acceleration %", "TPS".
 QString SettingCaption(int index);
 
 // The settings of `report` that a save made from it would change (SaveChanges), each as

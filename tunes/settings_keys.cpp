@@ -4,6 +4,8 @@
 #include "save_changes.h"
 #include "shown_text.h"
 
+#include <QCoreApplication>
+
 namespace tunes {
 
 namespace keys {
@@ -44,7 +46,7 @@ QStringList DifferingKeys(const TuningParameters& a, const TuningParameters& b) 
 }
 
 QString SettingCaption(int index) {
-    return QString::fromLatin1(kSettings[static_cast<std::size_t>(index)].caption);
+    return QString::fromStdString(SayCaption(index));
 }
 
 QString SettingText(const TuningParameters& params, int index) {
@@ -76,8 +78,11 @@ QList<std::array<QString, 3>> unaskedChanges(const std::string& report,
 QStringList DescribeSaveChanges(const std::string& report, std::bitset<kSettingsCount> given) {
     QStringList texts;
     for (const auto& [key, reported, sent] : unaskedChanges(report, given)) {
-        texts
-            << QStringLiteral("%1 (QTRV reports %2, Save would send %3)").arg(key, reported, sent);
+        //: A setting a save would change that was not asked for: %1 its key, %2 what QTRV
+        //: reports, %3 what Save would send ("deceleration (QTRV reports 99999, Save would send
+        //: 200)").
+        texts << QCoreApplication::translate("Files", "%1 (QTRV reports %2, Save would send %3)")
+                     .arg(key, reported, sent);
     }
     return texts;
 }

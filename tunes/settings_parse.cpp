@@ -2,6 +2,7 @@
 // its event interface so that a key given twice is seen and no exception is ever thrown), every
 // key known and given once, every value in its range.
 #include "settings_core.h"
+#include "settings_texts.h"
 
 #include "numbers.h"
 #include "shown_text.h"
@@ -9,7 +10,6 @@
 #define JSON_NOEXCEPTION
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -27,10 +27,21 @@ ParsedSettings refuse(std::string error) {
     return {std::nullopt, std::move(error)};
 }
 
+// A finite number as a message shows it: ten significant digits, with a point whatever the
+// locale's decimal separator is (the bytes that are no digit, sign or exponent).
 std::string number(double value) {
-    char text[32];
+    char text[48];
     std::snprintf(text, sizeof text, "%.10g", value);
-    return text;
+    std::string shown;
+    for (const char* at = text; *at != '\0'; ++at) {
+        const bool own = (*at >= '0' && *at <= '9') || *at == 'e' || *at == '+' || *at == '-';
+        if (own) {
+            shown += *at;
+        } else if (shown.empty() || shown.back() != '.') {
+            shown += '.';
+        }
+    }
+    return shown;
 }
 
 // A value at the top level of the file, as far as the checks need it.
@@ -112,7 +123,7 @@ class TopLevel : public nlohmann::json_sax<nlohmann::json> {
 
 // Line and column (both from 1, the column in characters) of the byte before `offset`, where
 // the parser stopped.
-std::string where(std::string_view json, std::size_t offset) {
+std::pair<std::size_t, std::size_t> where(std::string_view json, std::size_t offset) {
     const std::size_t at = std::min(offset > 0 ? offset - 1 : 0, json.size());
     const std::string_view before = json.substr(0, at);
     const auto lineStart = before.rfind('\n');
@@ -126,7 +137,7 @@ std::string where(std::string_view json, std::size_t offset) {
     for (char c : line) {
         column += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0; // UTF-8 lead bytes
     }
-    return "line " + std::to_string(lines) + ", column " + std::to_string(column);
+    return {lines, column};
 }
 
 // The parser's reason without its own prefixes, places and quotes of raw input:
@@ -171,11 +182,11 @@ std::string reason(std::string text) {
 std::string takeNumber(int index, double value, SettingsPatch& patch) {
     const keys::Key& key = kKeys[index];
     if (!std::isfinite(value)) {
-        return QuotedKeyText(index) + " is not a finite number";
+        return words::Say(texts::kNotFinite, {QuotedKeyText(index)});
     }
     if (value < key.range.lower || value > key.range.upper) {
-        return QuotedKeyText(index) + " is " + number(value) + ", outside " +
-               number(key.range.lower) + " to " + number(key.range.upper);
+        return words::Say(texts::kOutOfRange, {QuotedKeyText(index), number(value),
+                                               number(key.range.lower), number(key.range.upper)});
     }
     patch.values.*key.number = static_cast<float>(RoundWhole(value));
     patch.given.set(static_cast<std::size_t>(index));
@@ -191,12 +202,12 @@ std::string takeSwitch(int index, bool value, SettingsPatch& patch) {
 std::string takeValue(int index, const Value& value, SettingsPatch& patch) {
     if (kKeys[index].number) {
         if (value.kind != Value::Kind::Number) {
-            return QuotedKeyText(index) + " must be a number";
+            return words::Say(texts::kMustBeNumber, {QuotedKeyText(index)});
         }
         return takeNumber(index, value.number, patch);
     }
     if (value.kind != Value::Kind::Boolean) {
-        return QuotedKeyText(index) + " must be true or false";
+        return words::Say(texts::kMustBeSwitch, {QuotedKeyText(index)});
     }
     return takeSwitch(index, value.flag, patch);
 }
@@ -204,12 +215,12 @@ std::string takeValue(int index, const Value& value, SettingsPatch& patch) {
 std::string checkHeader(std::string_view key, const Value& value) {
     if (key == keys::kFormatKey &&
         (value.kind != Value::Kind::String || value.text != keys::kFormat)) {
-        return Quoted(keys::kFormatKey) + " must be " + Quoted(keys::kFormat);
+        return words::Say(texts::kWrongFormat, {Quoted(keys::kFormatKey), Quoted(keys::kFormat)});
     }
     if (key == keys::kVersionKey &&
         !(value.kind == Value::Kind::Number && value.number == keys::kVersion)) {
-        return Quoted(keys::kVersionKey) + " must be " + std::to_string(keys::kVersion) +
-               " (other versions are not known)";
+        return words::Say(texts::kWrongVersion,
+                          {Quoted(keys::kVersionKey), std::to_string(keys::kVersion)});
     }
     return {};
 }
@@ -218,19 +229,20 @@ std::string checkHeader(std::string_view key, const Value& value) {
 
 ParsedSettings ParseSettingsText(std::string_view json) {
     if (json.size() > kMaxFileBytes) {
-        return refuse("too large (over " + std::to_string(kMaxFileBytes / 1024) + " KiB)");
+        return refuse(words::Say(texts::kTooLarge, {std::to_string(kMaxFileBytes / 1024)}));
     }
     TopLevel top;
     nlohmann::json::sax_parse(json, &top, nlohmann::json::input_format_t::json, true);
     if (top.errorAt) {
-        return refuse("not valid JSON at " + where(json, *top.errorAt) + ": " +
-                      reason(top.errorText));
+        const auto [line, column] = where(json, *top.errorAt);
+        return refuse(words::Say(texts::kNotJson, {std::to_string(line), std::to_string(column),
+                                                   reason(top.errorText)}));
     }
     if (!top.isObject) {
-        return refuse("a settings file holds one JSON object { ... }");
+        return refuse(words::Say(texts::kNotAnObject));
     }
     if (top.repeated) {
-        return refuse("the key " + Quoted(*top.repeated) + " is given twice");
+        return refuse(words::Say(texts::kKeyTwice, {Quoted(*top.repeated)}));
     }
     SettingsPatch patch;
     for (const auto& [key, value] : top.entries) {
@@ -240,7 +252,7 @@ ParsedSettings ParseSettingsText(std::string_view json) {
         } else if (const int index = KeyIndex(key); index >= 0) {
             problem = takeValue(index, value, patch);
         } else {
-            problem = "unknown key " + Quoted(key);
+            problem = words::Say(texts::kUnknownKey, {Quoted(key)});
         }
         if (!problem.empty()) {
             return refuse(problem);
@@ -256,18 +268,18 @@ ParsedSettings ParseAssignmentText(std::string_view text) {
         equals == std::string_view::npos ? std::string_view() : text.substr(equals + 1);
     const int index = KeyIndex(key);
     if (equals == std::string_view::npos || index < 0) {
-        return refuse("unknown key " + Quoted(key));
+        return refuse(words::Say(texts::kUnknownKey, {Quoted(key)}));
     }
     SettingsPatch patch;
     std::string problem;
     if (kKeys[index].number) {
         const auto read = ReadNumber(value);
         problem = read ? takeNumber(index, *read, patch)
-                       : QuotedKeyText(index) + " must be a number, not " + Quoted(value);
+                       : words::Say(texts::kMustBeNumberNot, {QuotedKeyText(index), Quoted(value)});
     } else if (value == "true" || value == "false") {
         problem = takeSwitch(index, value == "true", patch);
     } else {
-        problem = QuotedKeyText(index) + " must be true or false, not " + Quoted(value);
+        problem = words::Say(texts::kMustBeSwitchNot, {QuotedKeyText(index), Quoted(value)});
     }
     if (!problem.empty()) {
         return refuse(problem);

@@ -3,6 +3,8 @@
 #include "checked_open.h"
 #include "settings_keys.h"
 
+#include <QCoreApplication>
+
 namespace tunes {
 
 namespace {
@@ -25,7 +27,8 @@ PatchResult ParseSettings(const QByteArray& json) {
 PatchResult ReadSettingsFile(const QString& path) {
     QFile file;
     if (QString error; !OpenRegularFile(file, path, &error)) {
-        return refuse(QStringLiteral("cannot be read (%1)").arg(error));
+        //: Why a settings file was not loaded: %1 the system's reason.
+        return refuse(QCoreApplication::translate("Files", "cannot be read (%1)").arg(error));
     }
     return ReadSettingsFrom(file);
 }

@@ -20,8 +20,6 @@ class TestRidingChecks : public QObject {
   private slots:
     void flagsDirectionAndCutOff_data();
     void flagsDirectionAndCutOff();
-    void fillsNumberedPlaces_data();
-    void fillsNumberedPlaces();
 };
 
 void TestRidingChecks::flagsDirectionAndCutOff_data() {
@@ -65,29 +63,6 @@ void TestRidingChecks::flagsDirectionAndCutOff() {
         QVERIFY(NeedsRidingCheck(check.index, check.from, check.to));
         QVERIFY(check.from != check.to);
     }
-}
-
-void TestRidingChecks::fillsNumberedPlaces_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QStringList>("places");
-    QTest::addColumn<QString>("filled");
-    QTest::newRow("in order") << "%1 %2 %3" << QStringList{"a", "b", "c"} << "a b c";
-    QTest::newRow("out of order") << "%3-%1" << QStringList{"a", "b", "c"} << "c-a";
-    QTest::newRow("a place's text is not filled again")
-        << "%1 %2" << QStringList{"%2", "b"} << "%2 b";
-    QTest::newRow("no such place stays") << "%1 %4 %" << QStringList{"a"} << "a %4 %";
-    QTest::newRow("percent sign alone") << "100% %1" << QStringList{"sure"} << "100% sure";
-}
-
-void TestRidingChecks::fillsNumberedPlaces() {
-    QFETCH(QString, text);
-    QFETCH(QStringList, places);
-    QFETCH(QString, filled);
-    std::vector<std::string> values;
-    for (const QString& place : places) {
-        values.push_back(place.toStdString());
-    }
-    QCOMPARE(QString::fromStdString(FillPlaces(text.toStdString(), values)), filled);
 }
 
 QTEST_APPLESS_MAIN(TestRidingChecks)
