@@ -1,5 +1,7 @@
 #include "unsent_changes.h"
 
+#include "messages.h"
+
 #include "numbers.h"
 #include "say.h"
 #include "tune_settings.h"
@@ -7,7 +9,6 @@
 namespace {
 
 //: What a setting's box held where it held no number.
-constexpr words::Text kNotANumber = QTRV_TEXT("Editing", "not a number");
 //: What was typed in a box that holds no number: %1 the box's text.
 constexpr words::Text kTypedNotANumber = QTRV_TEXT("Editing", "\"%1\" (not a number)");
 //: One unsent change: %1 the setting's caption, %2 what QTRV holds, %3 what Save would send
@@ -20,7 +21,7 @@ std::string inWords(int setting, const std::optional<std::string>& field) {
         return SaySwitchWord(setting, field == SaveSwitchField(true));
     }
     const auto value = field ? ReadNumber(*field) : std::nullopt;
-    return value ? FormatPattern(*value, 1) : words::Say(kNotANumber);
+    return value ? FormatPattern(*value, 1) : words::Say(texts::kNotANumber);
 }
 
 } // namespace

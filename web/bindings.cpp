@@ -172,11 +172,11 @@ val defaultBoxTexts() {
 }
 
 std::string settingCaption(int index) {
-    return kSettings.at(static_cast<std::size_t>(index)).caption;
+    return SayCaption(index);
 }
 
 std::string switchWord(int index, bool on) {
-    return SwitchWord(index, on);
+    return SaySwitchWord(index, on);
 }
 
 // The six box texts a report's settings fill the boxes with.

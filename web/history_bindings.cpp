@@ -13,6 +13,17 @@ using emscripten::val;
 
 namespace {
 
+// The kind its English words name, as lines keep it; read from QTRV for words of no kind.
+history::Kind kindNamed(const std::string& words) {
+    for (const history::Kind kind :
+         {history::Kind::Read, history::Kind::Saved, history::Kind::ReadBack}) {
+        if (history::KindWords(kind) == words) {
+            return kind;
+        }
+    }
+    return history::Kind::Read;
+}
+
 // History entries: {timeMs, program, device, port, kind ("read from QTRV", "saved",
 // "read back"), settings, before (a save only), checkBeforeRiding (a save that changed a switch
 // to check before riding: the switches' keys)}.
@@ -22,13 +33,7 @@ std::string entryLine(const val& entry) {
     line.program = entry["program"].as<std::string>();
     line.device = entry["device"].as<std::string>();
     line.port = entry["port"].as<int>();
-    const std::string kind = entry["kind"].as<std::string>();
-    for (const history::Kind k :
-         {history::Kind::Read, history::Kind::Saved, history::Kind::ReadBack}) {
-        if (history::KindWords(k) == kind) {
-            line.kind = k;
-        }
-    }
+    line.kind = kindNamed(entry["kind"].as<std::string>());
     line.settings = settingsFrom(entry["settings"]);
     if (const val before = entry["before"]; !before.isUndefined() && !before.isNull()) {
         line.before = settingsFrom(before);
@@ -43,6 +48,11 @@ std::string entryLine(const val& entry) {
         }
     }
     return history::EntryLineText(line);
+}
+
+// What happened, as the user reads it in their language: "saved" and the like.
+std::string sayKind(const std::string& words) {
+    return history::SayKind(kindNamed(words));
 }
 
 val parseEntryLine(const std::string& text) {
@@ -76,4 +86,5 @@ val parseEntryLine(const std::string& text) {
 EMSCRIPTEN_BINDINGS(qtrv_history) {
     emscripten::function("entryLine", &entryLine);
     emscripten::function("parseEntryLine", &parseEntryLine);
+    emscripten::function("sayKind", &sayKind);
 }

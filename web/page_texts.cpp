@@ -132,9 +132,10 @@ const NamedText kShared[] = {
     QTRV_SHARED(kLoadIntoWindow),
     QTRV_SHARED(kLoadIntoWindowHelp),
     QTRV_SHARED(kLinesSkipped),
+    QTRV_SHARED(kKindAndCheck),
     QTRV_SHARED(kSameAsWindow),
     QTRV_SHARED(kDiffersFromWindow),
-    QTRV_SHARED(kWindowNotANumber),
+    QTRV_SHARED(kNotANumber),
 };
 
 } // namespace

@@ -19,15 +19,11 @@ enum Column { kTime, kWhat, kDevice, kDiffers, kColumns };
 
 // What happened: "saved", with what the save changed that was to be checked before riding.
 QString whatHappened(const history::Entry& entry) {
-    const QString kind = history::KindText(entry.kind);
+    const QString kind = QString::fromStdString(history::SayKind(entry.kind));
     const std::string check = entry.kind == history::Kind::Saved && entry.before
                                   ? RidingCheckSentence(*entry.before, entry.settings)
                                   : std::string();
-    //: An entry's "What happened": %1 what it was ("saved"), %2 the sentence on what to check
-    //: before riding.
-    return check.empty() ? kind
-                         : QCoreApplication::translate("HistoryDialog", "%1; %2")
-                               .arg(kind, QString::fromStdString(check));
+    return check.empty() ? kind : Said(texts::kKindAndCheck, kind, QString::fromStdString(check));
 }
 
 } // namespace

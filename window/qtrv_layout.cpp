@@ -138,7 +138,7 @@ void QTRV::createControls() {
     tLFB = textBox(this, true);
     place(tLFB, 4440, 2880, 495, 285, boldFont(QStringLiteral("Arial"), 9));
 
-    bCalG = button(this, tr("Calibrate G-Sensor"), false);
+    bCalG = button(this, tunes::SettingCaption(kSettingsCount - 1), false);
     place(bCalG, 1800, 3360, 1815, 375, arial825);
     bTPS = button(this, QString::fromStdString(SwitchCaption(6, false)), false);
     place(bTPS, 600, 3840, 1815, 375, arial825);

@@ -27,7 +27,7 @@ QSettings windowSettings() {
 // A setting's value as the window shows it: "120", or a switch's word.
 QString valueInWords(int index, const TuningParameters& settings) {
     const SettingInfo& setting = kSettings[static_cast<std::size_t>(index)];
-    return setting.flag ? QString::fromLatin1(SwitchWord(index, settings.*setting.flag))
+    return setting.flag ? QString::fromStdString(SaySwitchWord(index, settings.*setting.flag))
                         : tunes::SettingText(settings, index);
 }
 
@@ -56,9 +56,9 @@ QString differences(const TuningParameters& settings, const SaveFields& now) {
         }
         const QString shown =
             i >= kPercentCount
-                ? QString::fromLatin1(SwitchWord(i, now[at] == SaveSwitchField(true)))
+                ? QString::fromStdString(SaySwitchWord(i, now[at] == SaveSwitchField(true)))
             : now[at] ? QString::number(QString::fromStdString(*now[at]).toInt())
-                      : Said(texts::kWindowNotANumber);
+                      : Said(texts::kNotANumber);
         parts << Said(texts::kDiffersFromWindow, tunes::SettingCaption(i),
                       valueInWords(i, settings), shown);
     }

@@ -43,8 +43,8 @@ void markSwitch(QWidget* control, int setting, const std::optional<bool>& held, 
     // caption, %2 its word now, %3 its word before ("TPS Reverse, changed from Normal, not
     // saved").
     const QString name = unsent ? Said(texts::kSwitchUnsent, tunes::SettingCaption(setting),
-                                       QString::fromLatin1(SwitchWord(setting, now)),
-                                       QString::fromLatin1(SwitchWord(setting, *held)))
+                                       QString::fromStdString(SaySwitchWord(setting, now)),
+                                       QString::fromStdString(SaySwitchWord(setting, *held)))
                                 : QString();
     if (button->accessibleName() != name) {
         button->setAccessibleName(name);
@@ -53,7 +53,7 @@ void markSwitch(QWidget* control, int setting, const std::optional<bool>& held, 
         button->setIcon(check ? button->style()->standardIcon(QStyle::SP_MessageBoxWarning)
                               : QIcon());
         button->setToolTip(check ? Said(texts::kChangedCheckBeforeRiding,
-                                        QString::fromLatin1(SwitchWord(setting, *held)))
+                                        QString::fromStdString(SaySwitchWord(setting, *held)))
                                  : QString());
     }
 }

@@ -129,8 +129,11 @@ inline constexpr words::Text kHistoryNotKept = QTRV_TEXT("History", "History not
 //: The history's list: where an entry differs from the window. %1 the setting's caption, %2 its
 //: value in the entry, %3 in the window ("Acceleration % 150 (window 120)").
 inline constexpr words::Text kDiffersFromWindow = QTRV_TEXT("History", "%1 %2 (window %3)");
-//: In the window's place when its box holds no number.
-inline constexpr words::Text kWindowNotANumber = QTRV_TEXT("History", "not a number");
+//: A setting's value where its box holds no number (the history's list, the unsent changes).
+inline constexpr words::Text kNotANumber = QTRV_TEXT("History", "not a number");
+//: An entry's "What happened": %1 what it was ("saved"), %2 the sentence on what to check
+//: before riding.
+inline constexpr words::Text kKindAndCheck = QTRV_TEXT("History", "%1; %2");
 inline constexpr words::Text kSameAsWindow = QTRV_TEXT("History", "same as the window");
 inline constexpr words::Text kLinesSkipped =
     QTRV_TEXT_N("History", "%n damaged or foreign line(s) in the history were skipped.");

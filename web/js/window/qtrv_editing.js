@@ -101,7 +101,7 @@ export const editingReactions = {
       }
       const [caption, value] = this.form.inWords(i, settings);
       const shown = i >= kPercentages ? this.form.inWords(i, this.form.parameters)[1]
-        : now[i] !== null ? String(Number(now[i])) : say('kWindowNotANumber');
+        : now[i] !== null ? String(Number(now[i])) : say('kNotANumber');
       parts.push(say('kDiffersFromWindow', caption, value, shown));
     });
     return parts.join('; ');

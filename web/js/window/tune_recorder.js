@@ -106,7 +106,8 @@ export class TuneRecorder {
       // What happened: "saved", with what the save changed that was to be checked before riding.
       const check = entry.kind === 'saved' && entry.before
         ? this.core.ridingCheckSentence(entry.before, entry.settings) : '';
-      const what = check === '' ? entry.kind : `${entry.kind}; ${check}`;
+      const kind = this.core.sayKind(entry.kind);
+      const what = check === '' ? kind : say('kKindAndCheck', kind, check);
       option.textContent = [entry.time.replace('T', ' ').replace('Z', ''), what,
         ...(device === null ? [entry.device] : []), differs || say('kSameAsWindow')].join('  ');
       option.title = differs;
