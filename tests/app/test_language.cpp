@@ -112,14 +112,17 @@ void TestLanguage::catalogueTaken() {
 void TestLanguage::languageWithoutCatalogue_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("err"); // standard error's first line, or all of it when empty
+    QTest::addColumn<QString>("err");   // standard error's first line, or all of it when empty
+    QTest::addColumn<QString>("usage"); // how the help begins
 
     const QString notice = QStringLiteral("qtrv: no translation for xx; English is used.");
-    QTest::newRow("help") << QStringList{"--lang", "xx", "--help"} << 0 << notice;
-    QTest::newRow("help, --lang=") << QStringList{"--lang=xx", "--help"} << 0 << notice;
-    QTest::newRow("a mistake") << QStringList{"--lang", "xx", "--bogus"} << 2 << notice;
-    QTest::newRow("a language with one") << QStringList{"--lang", "de", "--help"} << 0 << "";
-    QTest::newRow("English") << QStringList{"--lang", "en", "--help"} << 0 << "";
+    const QString english = QStringLiteral("Usage: qtrv [options]\nQTRV Tuning Utility: read,");
+    QTest::newRow("help") << QStringList{"--lang", "xx", "--help"} << 0 << notice << english;
+    QTest::newRow("help, --lang=") << QStringList{"--lang=xx", "--help"} << 0 << notice << english;
+    QTest::newRow("a mistake") << QStringList{"--lang", "xx", "--bogus"} << 2 << notice << english;
+    QTest::newRow("a language with one")
+        << QStringList{"--lang", "de", "--help"} << 0 << "" << QStringLiteral("Aufruf: qtrv");
+    QTest::newRow("English") << QStringList{"--lang", "en", "--help"} << 0 << "" << english;
 }
 
 // Said once, in one line, before the rest; English is used, as the help shows.
@@ -127,6 +130,7 @@ void TestLanguage::languageWithoutCatalogue() {
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
     QFETCH(QString, err);
+    QFETCH(QString, usage);
 
     const Run result = run(kQtrv, arguments, {QStringLiteral("LANG=C")});
     QCOMPARE(result.status, status);
@@ -136,8 +140,7 @@ void TestLanguage::languageWithoutCatalogue() {
         QVERIFY2(result.err.startsWith(err + QLatin1Char('\n')), qPrintable(result.err));
         QCOMPARE(result.err.count(err), 1);
     }
-    // The help in English: the catalogues hold no other words yet, and none was found for xx.
-    const QString usage = QStringLiteral("Usage: qtrv [options]\nQTRV Tuning Utility: read,");
+    // The help in the language used: English when none was found for xx.
     QVERIFY2(status == 0 ? result.out.startsWith(usage) : result.err.contains(usage),
              qPrintable(result.out + result.err));
 }
