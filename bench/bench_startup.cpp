@@ -2,7 +2,8 @@
 // Widgets window of the same size: time from process start to its window being mapped, and
 // resident memory a second later. The programs run in turns; each figure is a median, and each
 // ratio the median of the ratios of runs made side by side.
-// Usage: bench_startup [--runs N] [program...]   (default: the utility of this build)
+// Usage: bench_startup [--runs N] [program...]   (default: the utility of this build, in English
+// and in German). A program may carry its arguments, blank-separated: "build/app/qtrv --lang pl".
 #include "bench_stats.h"
 
 #include <xcb/xcb.h>
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <poll.h>
 #include <spawn.h>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -117,6 +119,15 @@ double ratioQuantile(double fraction, const std::vector<double>& a, const std::v
 
 } // namespace
 
+// A program as its command line reads.
+std::string named(const std::vector<std::string>& command) {
+    std::string line;
+    for (const std::string& word : command) {
+        line += (line.empty() ? "" : " ") + word;
+    }
+    return line;
+}
+
 int main(int argc, char* argv[]) {
     int display = 90;
     while (::access(("/tmp/.X11-unix/X" + std::to_string(display)).c_str(), F_OK) == 0) {
@@ -163,10 +174,17 @@ int main(int argc, char* argv[]) {
             runs = std::max(1, std::atoi(argv[++a]));
             continue;
         }
-        commands.push_back({argv[a]});
+        std::vector<std::string> words;
+        std::istringstream command(argv[a]);
+        for (std::string word; command >> word;) {
+            words.push_back(word);
+        }
+        commands.push_back(words);
     }
     if (commands.empty()) {
+        // English, and a language whose catalogue is loaded: it alone, the others never.
         commands.push_back({QTRV_PATH});
+        commands.push_back({QTRV_PATH, "--lang", "de"});
     }
     const std::size_t programs = commands.size();
     commands.push_back({BARE_WINDOW_PATH});
@@ -201,7 +219,7 @@ int main(int argc, char* argv[]) {
         const double high = ratioQuantile(0.75, ms[p], ms[text]);
         std::printf("  %s: %.1f ms, ratio to the bare window with text %.2f (quartiles %.2f to "
                     "%.2f; target at most 1.1), to the empty one %.2f\n",
-                    commands[p][0].c_str(), percentile(ms[p], 0.5),
+                    named(commands[p]).c_str(), percentile(ms[p], 0.5),
                     ratioQuantile(0.5, ms[p], ms[text]), low, high,
                     ratioQuantile(0.5, ms[p], ms[empty]));
     }
@@ -210,7 +228,7 @@ int main(int argc, char* argv[]) {
     std::printf("  bare window, empty:                %7.1f ms\n", percentile(cpu[empty], 0.5));
     for (std::size_t p = 0; p < programs; ++p) {
         std::printf("  %s: %.1f ms, ratio to the bare window with text %.2f\n",
-                    commands[p][0].c_str(), percentile(cpu[p], 0.5),
+                    named(commands[p]).c_str(), percentile(cpu[p], 0.5),
                     ratioQuantile(0.5, cpu[p], cpu[text]));
     }
     std::printf("resident memory a second after start, median of %d paired runs\n", runs);
@@ -219,7 +237,7 @@ int main(int argc, char* argv[]) {
     for (std::size_t p = 0; p < programs; ++p) {
         std::printf("  %s: %.1f MiB, ratio to the bare window with text %.2f (target at most "
                     "1.15), to the empty one %.2f\n",
-                    commands[p][0].c_str(), percentile(mib[p], 0.5),
+                    named(commands[p]).c_str(), percentile(mib[p], 0.5),
                     ratioQuantile(0.5, mib[p], mib[text]), ratioQuantile(0.5, mib[p], mib[empty]));
     }
     return 0;
