@@ -96,7 +96,7 @@ embarqué, sur une ligne série (57600 bauds, 8N1). Sans option, il ouvre sa fen
     </message>
     <message>
         <source>Save was successful!</source>
-        <translation>Enregistrement réussi&#xa0;!</translation>
+        <translation>Enregistré&#xa0;!</translation>
     </message>
     <message>
         <source>Save did not go out: the port did not take it.</source>
@@ -114,7 +114,7 @@ embarqué, sur une ligne série (57600 bauds, 8N1). Sans option, il ouvre sa fen
     <message>
         <source>Undo: Save will send back %1.</source>
         <extracomment>%1 the changes, &quot;Acceleration %: 150 → 100&quot; and the like.</extracomment>
-        <translation>Annulation&#xa0;: «&#xa0;Enregistrer&#xa0;» renverra %1.</translation>
+        <translation>Annulation&#xa0;: «&#xa0;Sauver&#xa0;» renverra %1.</translation>
     </message>
     <message>
         <source>Save the changed settings to QTRV before disconnecting?</source>
@@ -174,22 +174,22 @@ embarqué, sur une ligne série (57600 bauds, 8N1). Sans option, il ouvre sa fen
     <message>
         <source>%1 %2 → %3: check it before riding.</source>
         <extracomment>Said after &quot;Save was successful!&quot;: %1 a switch&apos;s caption, %2 its word before the save, %3 its word after it (&quot;TPS Normal → Reverse: check it before riding.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 → %3&#xa0;: vérifiez avant de rouler.</translation>
     </message>
     <message>
         <source>Check the new %1 and %2 before riding.</source>
         <extracomment>Said after &quot;Save was successful!&quot;: %1 and %2 the captions of the two switches changed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez %1 et %2 avant de rouler.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; (not a number)</source>
         <extracomment>What a setting&apos;s box held where it held no number. What was typed in a box that holds no number: %1 the box&apos;s text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» (non numérique)</translation>
     </message>
     <message>
         <source>%1: %2 → %3</source>
         <extracomment>One unsent change: %1 the setting&apos;s caption, %2 what QTRV holds, %3 what Save would send (&quot;Acceleration %: 100 → 150&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 → %3</translation>
     </message>
 </context>
 <context>
@@ -223,71 +223,71 @@ embarqué, sur une ligne série (57600 bauds, 8N1). Sans option, il ouvre sa fen
     <message>
         <source>%1 (QTRV reports %2, Save would send %3)</source>
         <extracomment>A setting a save would change that was not asked for: %1 its key, %2 what QTRV reports, %3 what Save would send (&quot;deceleration (QTRV reports 99999, Save would send 200)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (le QTRV indique %2, l&apos;enregistrement enverrait %3)</translation>
     </message>
     <message>
         <source>cannot be read (%1)</source>
         <extracomment>Why a settings file was not loaded: %1 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>illisible (%1)</translation>
     </message>
     <message>
         <source>too large (over %1 KiB)</source>
-        <translation type="unfinished"></translation>
+        <translation>trop volumineux (plus de %1&#xa0;Kio)</translation>
     </message>
     <message>
         <source>not valid JSON at line %1, column %2: %3</source>
         <extracomment>%1 the line, %2 the column (in characters), %3 the JSON parser&apos;s own reason, in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>JSON non valide à la ligne %1, colonne %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>a settings file holds one JSON object { ... }</source>
-        <translation type="unfinished"></translation>
+        <translation>un fichier de réglages contient un seul objet JSON { ... }</translation>
     </message>
     <message>
         <source>the key %1 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>la clé %1 est donnée deux fois</translation>
     </message>
     <message>
         <source>unknown key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>clé inconnue %1</translation>
     </message>
     <message>
         <source>%1 is not a finite number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un nombre fini</translation>
     </message>
     <message>
         <source>%1 is %2, outside %3 to %4</source>
         <extracomment>%1 the quoted key, %2 the number given, %3 and %4 the lowest and highest it may be.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 vaut %2, hors de la plage %3 à %4</translation>
     </message>
     <message>
         <source>%1 must be a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 doit être un nombre</translation>
     </message>
     <message>
         <source>%1 must be true or false</source>
         <extracomment>%1 the quoted key; true and false are the file&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 doit être true ou false</translation>
     </message>
     <message>
         <source>%1 must be a number, not %2</source>
         <extracomment>An assignment KEY=VALUE: %1 the quoted key, %2 the quoted value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 doit être un nombre, pas %2</translation>
     </message>
     <message>
         <source>%1 must be true or false, not %2</source>
         <extracomment>An assignment KEY=VALUE: %1 the quoted key, %2 the quoted value given; true and false are the words an assignment takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 doit être true ou false, pas %2</translation>
     </message>
     <message>
         <source>%1 must be %2</source>
         <extracomment>%1 the quoted key &quot;format&quot;, %2 the only format read, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 doit valoir %2</translation>
     </message>
     <message>
         <source>%1 must be %2 (other versions are not known)</source>
         <extracomment>%1 the quoted key &quot;version&quot;, %2 the only version read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 doit valoir %2 (les autres versions sont inconnues)</translation>
     </message>
 </context>
 <context>
@@ -350,53 +350,53 @@ embarqué, sur une ligne série (57600 bauds, 8N1). Sans option, il ouvre sa fen
     <message>
         <source>%1; %2</source>
         <extracomment>An entry&apos;s &quot;What happened&quot;: %1 what it was (&quot;saved&quot;), %2 the sentence on what to check before riding.</extracomment>
-        <translation type="unfinished">%1&#xa0;; %2</translation>
+        <translation>%1&#xa0;; %2</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
         <extracomment>%1 a file or folder of the tune history, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the folder cannot be made</source>
         <extracomment>Why the history&apos;s folder cannot be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer le dossier</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque est plein</translation>
     </message>
     <message>
         <source>read from QTRV</source>
         <extracomment>A history entry&apos;s kind: a report taken in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lu depuis le QTRV</translation>
     </message>
     <message>
         <source>saved</source>
         <extracomment>A history entry&apos;s kind: a save that went out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>enregistré</translation>
     </message>
     <message>
         <source>read back</source>
         <extracomment>A history entry&apos;s kind: the report read after a save to check it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>relu</translation>
     </message>
     <message>
         <source>the history cannot be read: %1</source>
         <extracomment>Why a reference to the history cannot be resolved: %1 why the history cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire l&apos;historique&#xa0;: %1</translation>
     </message>
     <message>
         <source>the history holds no save to %1</source>
         <extracomment>%1 the device.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;historique ne contient aucun enregistrement vers %1</translation>
     </message>
     <message numerus="yes">
         <source>the history holds %n entries for %1, not %2</source>
         <extracomment>%n the device&apos;s entries, %1 the device, %2 the reference asked for (&quot;@7&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>l&apos;historique contient %n entrée pour %1, pas %2</numerusform>
+            <numerusform>l&apos;historique contient %n entrées pour %1, pas %2</numerusform>
         </translation>
     </message>
 </context>
@@ -894,71 +894,71 @@ embarqué, sur une ligne série (57600 bauds, 8N1). Sans option, il ouvre sa fen
     <message>
         <source>%1 = %2</source>
         <extracomment>A switch button: %1 the switch&apos;s caption, %2 its word now (&quot;TPS = Normal&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2</translation>
     </message>
     <message>
         <source>Acceleration %</source>
         <extracomment>A setting&apos;s caption beside its box; % says it is a percentage.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Accélération %</translation>
     </message>
     <message>
         <source>Deceleration %</source>
-        <translation type="unfinished"></translation>
+        <translation>Décélération %</translation>
     </message>
     <message>
         <source>Turning %</source>
-        <translation type="unfinished"></translation>
+        <translation>Virage %</translation>
     </message>
     <message>
         <source>Max Output %</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie max %</translation>
     </message>
     <message>
         <source>Min Output %</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie min %</translation>
     </message>
     <message>
         <source>LFB Threshold %</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil LFB %</translation>
     </message>
     <message>
         <source>TPS</source>
         <extracomment>The TPS direction switch; its words are Reverse and Normal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>TPS</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Inversé</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Ebrake Cut</source>
         <extracomment>The e-brake cut switch; its words are Off (the cut switched off) and On.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ebrake Cut</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Calibrate G-Sensor</source>
         <extracomment>The G-sensor calibration request; its words are requested and not requested.</extracomment>
-        <translation type="unfinished">Calibrer capteur G</translation>
+        <translation>Calibrer capteur G</translation>
     </message>
     <message>
         <source>requested</source>
-        <translation type="unfinished"></translation>
+        <translation>demandée</translation>
     </message>
     <message>
         <source>not requested</source>
-        <translation type="unfinished"></translation>
+        <translation>non demandée</translation>
     </message>
 </context>
 <context>
@@ -1048,7 +1048,7 @@ embarqué, sur une ligne série (57600 bauds, 8N1). Sans option, il ouvre sa fen
     </message>
     <message>
         <source>Save</source>
-        <translation>Enregistrer</translation>
+        <translation>Sauver</translation>
     </message>
     <message>
         <source>Exit</source>

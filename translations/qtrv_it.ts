@@ -96,7 +96,7 @@ di bordo su una linea seriale (57600 baud, 8N1). Senza opzioni apre la sua fines
     </message>
     <message>
         <source>Save was successful!</source>
-        <translation>Salvataggio riuscito!</translation>
+        <translation>Salvato!</translation>
     </message>
     <message>
         <source>Save did not go out: the port did not take it.</source>
@@ -109,7 +109,7 @@ di bordo su una linea seriale (57600 baud, 8N1). Senza opzioni apre la sua fines
     </message>
     <message>
         <source>Undo: QTRV already holds the settings from before the last save.</source>
-        <translation>Annullamento: il QTRV ha già le impostazioni precedenti al salvataggio.</translation>
+        <translation>Annullamento: il QTRV ha già le impostazioni precedenti.</translation>
     </message>
     <message>
         <source>Undo: Save will send back %1.</source>
@@ -174,22 +174,22 @@ di bordo su una linea seriale (57600 baud, 8N1). Senza opzioni apre la sua fines
     <message>
         <source>%1 %2 → %3: check it before riding.</source>
         <extracomment>Said after &quot;Save was successful!&quot;: %1 a switch&apos;s caption, %2 its word before the save, %3 its word after it (&quot;TPS Normal → Reverse: check it before riding.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 → %3: controlla prima di partire.</translation>
     </message>
     <message>
         <source>Check the new %1 and %2 before riding.</source>
         <extracomment>Said after &quot;Save was successful!&quot;: %1 and %2 the captions of the two switches changed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Controlla %1 e %2 prima di partire.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; (not a number)</source>
         <extracomment>What a setting&apos;s box held where it held no number. What was typed in a box that holds no number: %1 the box&apos;s text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» (non numerico)</translation>
     </message>
     <message>
         <source>%1: %2 → %3</source>
         <extracomment>One unsent change: %1 the setting&apos;s caption, %2 what QTRV holds, %3 what Save would send (&quot;Acceleration %: 100 → 150&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 → %3</translation>
     </message>
 </context>
 <context>
@@ -223,71 +223,71 @@ di bordo su una linea seriale (57600 baud, 8N1). Senza opzioni apre la sua fines
     <message>
         <source>%1 (QTRV reports %2, Save would send %3)</source>
         <extracomment>A setting a save would change that was not asked for: %1 its key, %2 what QTRV reports, %3 what Save would send (&quot;deceleration (QTRV reports 99999, Save would send 200)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (il QTRV indica %2, il salvataggio invierebbe %3)</translation>
     </message>
     <message>
         <source>cannot be read (%1)</source>
         <extracomment>Why a settings file was not loaded: %1 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non leggibile (%1)</translation>
     </message>
     <message>
         <source>too large (over %1 KiB)</source>
-        <translation type="unfinished"></translation>
+        <translation>troppo grande (oltre %1 KiB)</translation>
     </message>
     <message>
         <source>not valid JSON at line %1, column %2: %3</source>
         <extracomment>%1 the line, %2 the column (in characters), %3 the JSON parser&apos;s own reason, in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>JSON non valido alla riga %1, colonna %2: %3</translation>
     </message>
     <message>
         <source>a settings file holds one JSON object { ... }</source>
-        <translation type="unfinished"></translation>
+        <translation>un file di impostazioni contiene un solo oggetto JSON { ... }</translation>
     </message>
     <message>
         <source>the key %1 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>la chiave %1 è indicata due volte</translation>
     </message>
     <message>
         <source>unknown key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>chiave sconosciuta %1</translation>
     </message>
     <message>
         <source>%1 is not a finite number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un numero finito</translation>
     </message>
     <message>
         <source>%1 is %2, outside %3 to %4</source>
         <extracomment>%1 the quoted key, %2 the number given, %3 and %4 the lowest and highest it may be.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 vale %2, fuori dall&apos;intervallo da %3 a %4</translation>
     </message>
     <message>
         <source>%1 must be a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve essere un numero</translation>
     </message>
     <message>
         <source>%1 must be true or false</source>
         <extracomment>%1 the quoted key; true and false are the file&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve essere true o false</translation>
     </message>
     <message>
         <source>%1 must be a number, not %2</source>
         <extracomment>An assignment KEY=VALUE: %1 the quoted key, %2 the quoted value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve essere un numero, non %2</translation>
     </message>
     <message>
         <source>%1 must be true or false, not %2</source>
         <extracomment>An assignment KEY=VALUE: %1 the quoted key, %2 the quoted value given; true and false are the words an assignment takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve essere true o false, non %2</translation>
     </message>
     <message>
         <source>%1 must be %2</source>
         <extracomment>%1 the quoted key &quot;format&quot;, %2 the only format read, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve essere %2</translation>
     </message>
     <message>
         <source>%1 must be %2 (other versions are not known)</source>
         <extracomment>%1 the quoted key &quot;version&quot;, %2 the only version read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve essere %2 (altre versioni non sono note)</translation>
     </message>
 </context>
 <context>
@@ -350,53 +350,53 @@ di bordo su una linea seriale (57600 baud, 8N1). Senza opzioni apre la sua fines
     <message>
         <source>%1; %2</source>
         <extracomment>An entry&apos;s &quot;What happened&quot;: %1 what it was (&quot;saved&quot;), %2 the sentence on what to check before riding.</extracomment>
-        <translation type="unfinished">%1; %2</translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
         <extracomment>%1 a file or folder of the tune history, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere %1: %2</translation>
     </message>
     <message>
         <source>the folder cannot be made</source>
         <extracomment>Why the history&apos;s folder cannot be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare la cartella</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>il disco è pieno</translation>
     </message>
     <message>
         <source>read from QTRV</source>
         <extracomment>A history entry&apos;s kind: a report taken in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>letto dal QTRV</translation>
     </message>
     <message>
         <source>saved</source>
         <extracomment>A history entry&apos;s kind: a save that went out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>salvato</translation>
     </message>
     <message>
         <source>read back</source>
         <extracomment>A history entry&apos;s kind: the report read after a save to check it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>riletto</translation>
     </message>
     <message>
         <source>the history cannot be read: %1</source>
         <extracomment>Why a reference to the history cannot be resolved: %1 why the history cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere la cronologia: %1</translation>
     </message>
     <message>
         <source>the history holds no save to %1</source>
         <extracomment>%1 the device.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la cronologia non contiene salvataggi su %1</translation>
     </message>
     <message numerus="yes">
         <source>the history holds %n entries for %1, not %2</source>
         <extracomment>%n the device&apos;s entries, %1 the device, %2 the reference asked for (&quot;@7&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la cronologia contiene %n voce per %1, non %2</numerusform>
+            <numerusform>la cronologia contiene %n voci per %1, non %2</numerusform>
         </translation>
     </message>
 </context>
@@ -417,7 +417,7 @@ di bordo su una linea seriale (57600 baud, 8N1). Senza opzioni apre la sua fines
     </message>
     <message>
         <source>Differs from the window</source>
-        <translation>Differenze rispetto alla finestra</translation>
+        <translation>Diverso dalla finestra</translation>
     </message>
 </context>
 <context>
@@ -894,71 +894,71 @@ di bordo su una linea seriale (57600 baud, 8N1). Senza opzioni apre la sua fines
     <message>
         <source>%1 = %2</source>
         <extracomment>A switch button: %1 the switch&apos;s caption, %2 its word now (&quot;TPS = Normal&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2</translation>
     </message>
     <message>
         <source>Acceleration %</source>
         <extracomment>A setting&apos;s caption beside its box; % says it is a percentage.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Accelerazione %</translation>
     </message>
     <message>
         <source>Deceleration %</source>
-        <translation type="unfinished"></translation>
+        <translation>Decelerazione %</translation>
     </message>
     <message>
         <source>Turning %</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva %</translation>
     </message>
     <message>
         <source>Max Output %</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscita max %</translation>
     </message>
     <message>
         <source>Min Output %</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscita min %</translation>
     </message>
     <message>
         <source>LFB Threshold %</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia LFB %</translation>
     </message>
     <message>
         <source>TPS</source>
         <extracomment>The TPS direction switch; its words are Reverse and Normal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>TPS</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverso</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Ebrake Cut</source>
         <extracomment>The e-brake cut switch; its words are Off (the cut switched off) and On.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taglio freno</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>Calibrate G-Sensor</source>
         <extracomment>The G-sensor calibration request; its words are requested and not requested.</extracomment>
-        <translation type="unfinished">Calibra sensore G</translation>
+        <translation>Calibra sensore G</translation>
     </message>
     <message>
         <source>requested</source>
-        <translation type="unfinished"></translation>
+        <translation>richiesta</translation>
     </message>
     <message>
         <source>not requested</source>
-        <translation type="unfinished"></translation>
+        <translation>non richiesta</translation>
     </message>
 </context>
 <context>

@@ -174,22 +174,22 @@ przez linię szeregową (57600 bodów, 8N1). Uruchomione bez opcji otwiera swoje
     <message>
         <source>%1 %2 → %3: check it before riding.</source>
         <extracomment>Said after &quot;Save was successful!&quot;: %1 a switch&apos;s caption, %2 its word before the save, %3 its word after it (&quot;TPS Normal → Reverse: check it before riding.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź przed jazdą %1 (%2 → %3).</translation>
     </message>
     <message>
         <source>Check the new %1 and %2 before riding.</source>
         <extracomment>Said after &quot;Save was successful!&quot;: %1 and %2 the captions of the two switches changed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź przed jazdą nowe %1 i %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; (not a number)</source>
         <extracomment>What a setting&apos;s box held where it held no number. What was typed in a box that holds no number: %1 the box&apos;s text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1” (nieprawidłowa liczba)</translation>
     </message>
     <message>
         <source>%1: %2 → %3</source>
         <extracomment>One unsent change: %1 the setting&apos;s caption, %2 what QTRV holds, %3 what Save would send (&quot;Acceleration %: 100 → 150&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 → %3</translation>
     </message>
 </context>
 <context>
@@ -223,71 +223,71 @@ przez linię szeregową (57600 bodów, 8N1). Uruchomione bez opcji otwiera swoje
     <message>
         <source>%1 (QTRV reports %2, Save would send %3)</source>
         <extracomment>A setting a save would change that was not asked for: %1 its key, %2 what QTRV reports, %3 what Save would send (&quot;deceleration (QTRV reports 99999, Save would send 200)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (QTRV zgłasza %2, zapis wysłałby %3)</translation>
     </message>
     <message>
         <source>cannot be read (%1)</source>
         <extracomment>Why a settings file was not loaded: %1 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać (%1)</translation>
     </message>
     <message>
         <source>too large (over %1 KiB)</source>
-        <translation type="unfinished"></translation>
+        <translation>za duży (ponad %1 KiB)</translation>
     </message>
     <message>
         <source>not valid JSON at line %1, column %2: %3</source>
         <extracomment>%1 the line, %2 the column (in characters), %3 the JSON parser&apos;s own reason, in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nieprawidłowy JSON w wierszu %1, w kolumnie %2: %3</translation>
     </message>
     <message>
         <source>a settings file holds one JSON object { ... }</source>
-        <translation type="unfinished"></translation>
+        <translation>plik ustawień zawiera jeden obiekt JSON { ... }</translation>
     </message>
     <message>
         <source>the key %1 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>klucz %1 występuje dwukrotnie</translation>
     </message>
     <message>
         <source>unknown key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznany klucz %1</translation>
     </message>
     <message>
         <source>%1 is not a finite number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest liczbą skończoną</translation>
     </message>
     <message>
         <source>%1 is %2, outside %3 to %4</source>
         <extracomment>%1 the quoted key, %2 the number given, %3 and %4 the lowest and highest it may be.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ma wartość %2, poza zakresem od %3 do %4</translation>
     </message>
     <message>
         <source>%1 must be a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 musi być liczbą</translation>
     </message>
     <message>
         <source>%1 must be true or false</source>
         <extracomment>%1 the quoted key; true and false are the file&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 musi mieć wartość true lub false</translation>
     </message>
     <message>
         <source>%1 must be a number, not %2</source>
         <extracomment>An assignment KEY=VALUE: %1 the quoted key, %2 the quoted value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 musi być liczbą, a nie %2</translation>
     </message>
     <message>
         <source>%1 must be true or false, not %2</source>
         <extracomment>An assignment KEY=VALUE: %1 the quoted key, %2 the quoted value given; true and false are the words an assignment takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 musi mieć wartość true lub false, a nie %2</translation>
     </message>
     <message>
         <source>%1 must be %2</source>
         <extracomment>%1 the quoted key &quot;format&quot;, %2 the only format read, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 musi mieć wartość %2</translation>
     </message>
     <message>
         <source>%1 must be %2 (other versions are not known)</source>
         <extracomment>%1 the quoted key &quot;version&quot;, %2 the only version read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 musi mieć wartość %2 (inne wersje nie są znane)</translation>
     </message>
 </context>
 <context>
@@ -351,54 +351,54 @@ przez linię szeregową (57600 bodów, 8N1). Uruchomione bez opcji otwiera swoje
     <message>
         <source>%1; %2</source>
         <extracomment>An entry&apos;s &quot;What happened&quot;: %1 what it was (&quot;saved&quot;), %2 the sentence on what to check before riding.</extracomment>
-        <translation type="unfinished">%1; %2</translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
         <extracomment>%1 a file or folder of the tune history, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać %1: %2</translation>
     </message>
     <message>
         <source>the folder cannot be made</source>
         <extracomment>Why the history&apos;s folder cannot be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można utworzyć folderu</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>dysk jest pełny</translation>
     </message>
     <message>
         <source>read from QTRV</source>
         <extracomment>A history entry&apos;s kind: a report taken in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>odczytano z QTRV</translation>
     </message>
     <message>
         <source>saved</source>
         <extracomment>A history entry&apos;s kind: a save that went out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zapisano</translation>
     </message>
     <message>
         <source>read back</source>
         <extracomment>A history entry&apos;s kind: the report read after a save to check it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ponownie odczytano</translation>
     </message>
     <message>
         <source>the history cannot be read: %1</source>
         <extracomment>Why a reference to the history cannot be resolved: %1 why the history cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać historii: %1</translation>
     </message>
     <message>
         <source>the history holds no save to %1</source>
         <extracomment>%1 the device.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>historia nie zawiera zapisu do %1</translation>
     </message>
     <message numerus="yes">
         <source>the history holds %n entries for %1, not %2</source>
         <extracomment>%n the device&apos;s entries, %1 the device, %2 the reference asked for (&quot;@7&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>historia zawiera %n wpis dla %1, brak %2</numerusform>
+            <numerusform>historia zawiera %n wpisy dla %1, brak %2</numerusform>
+            <numerusform>historia zawiera %n wpisów dla %1, brak %2</numerusform>
         </translation>
     </message>
 </context>
@@ -447,7 +447,7 @@ przez linię szeregową (57600 bodów, 8N1). Uruchomione bez opcji otwiera swoje
     </message>
     <message>
         <source>Link to QTRV lost. Check the cable and power, then Connect.</source>
-        <translation>Utracono połączenie z QTRV. Sprawdź kabel i zasilanie, potem Połącz.</translation>
+        <translation>Utracono łącze z QTRV. Sprawdź kabel, zasilanie i Połącz.</translation>
     </message>
     <message>
         <source>Could not read QTRV&apos;s answer; nothing was changed.</source>
@@ -899,71 +899,71 @@ przez linię szeregową (57600 bodów, 8N1). Uruchomione bez opcji otwiera swoje
     <message>
         <source>%1 = %2</source>
         <extracomment>A switch button: %1 the switch&apos;s caption, %2 its word now (&quot;TPS = Normal&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2</translation>
     </message>
     <message>
         <source>Acceleration %</source>
         <extracomment>A setting&apos;s caption beside its box; % says it is a percentage.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Przyspiesz. %</translation>
     </message>
     <message>
         <source>Deceleration %</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwalnianie %</translation>
     </message>
     <message>
         <source>Turning %</source>
-        <translation type="unfinished"></translation>
+        <translation>Skręcanie %</translation>
     </message>
     <message>
         <source>Max Output %</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. moc %</translation>
     </message>
     <message>
         <source>Min Output %</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. moc %</translation>
     </message>
     <message>
         <source>LFB Threshold %</source>
-        <translation type="unfinished"></translation>
+        <translation>Próg LFB %</translation>
     </message>
     <message>
         <source>TPS</source>
         <extracomment>The TPS direction switch; its words are Reverse and Normal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>TPS</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwrócony</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalny</translation>
     </message>
     <message>
         <source>Ebrake Cut</source>
         <extracomment>The e-brake cut switch; its words are Off (the cut switched off) and On.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ebrake Cut</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Wył.</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Wł.</translation>
     </message>
     <message>
         <source>Calibrate G-Sensor</source>
         <extracomment>The G-sensor calibration request; its words are requested and not requested.</extracomment>
-        <translation type="unfinished">Kalibruj czujnik G</translation>
+        <translation>Kalibruj czujnik G</translation>
     </message>
     <message>
         <source>requested</source>
-        <translation type="unfinished"></translation>
+        <translation>zlecono</translation>
     </message>
     <message>
         <source>not requested</source>
-        <translation type="unfinished"></translation>
+        <translation>nie zlecono</translation>
     </message>
 </context>
 <context>
@@ -1049,7 +1049,7 @@ przez linię szeregową (57600 bodów, 8N1). Uruchomione bez opcji otwiera swoje
     </message>
     <message>
         <source>Default</source>
-        <translation>Domyślne</translation>
+        <translation>Domyśl.</translation>
     </message>
     <message>
         <source>Save</source>

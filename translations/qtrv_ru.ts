@@ -109,12 +109,12 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     </message>
     <message>
         <source>Undo: QTRV already holds the settings from before the last save.</source>
-        <translation>Отмена: в QTRV уже настройки, бывшие до последнего сохранения.</translation>
+        <translation>Отмена: в QTRV уже настройки до последнего сохранения.</translation>
     </message>
     <message>
         <source>Undo: Save will send back %1.</source>
         <extracomment>%1 the changes, &quot;Acceleration %: 150 → 100&quot; and the like.</extracomment>
-        <translation>Отмена: «Сохранить» отправит обратно %1.</translation>
+        <translation>Отмена: «Записать» отправит обратно %1.</translation>
     </message>
     <message>
         <source>Save the changed settings to QTRV before disconnecting?</source>
@@ -174,22 +174,22 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>%1 %2 → %3: check it before riding.</source>
         <extracomment>Said after &quot;Save was successful!&quot;: %1 a switch&apos;s caption, %2 its word before the save, %3 its word after it (&quot;TPS Normal → Reverse: check it before riding.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 → %3: проверьте до езды.</translation>
     </message>
     <message>
         <source>Check the new %1 and %2 before riding.</source>
         <extracomment>Said after &quot;Save was successful!&quot;: %1 and %2 the captions of the two switches changed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Перед ездой проверьте новые %1 и %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; (not a number)</source>
         <extracomment>What a setting&apos;s box held where it held no number. What was typed in a box that holds no number: %1 the box&apos;s text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» (не число)</translation>
     </message>
     <message>
         <source>%1: %2 → %3</source>
         <extracomment>One unsent change: %1 the setting&apos;s caption, %2 what QTRV holds, %3 what Save would send (&quot;Acceleration %: 100 → 150&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 → %3</translation>
     </message>
 </context>
 <context>
@@ -223,71 +223,71 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>%1 (QTRV reports %2, Save would send %3)</source>
         <extracomment>A setting a save would change that was not asked for: %1 its key, %2 what QTRV reports, %3 what Save would send (&quot;deceleration (QTRV reports 99999, Save would send 200)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (QTRV сообщает %2, при сохранении будет отправлено %3)</translation>
     </message>
     <message>
         <source>cannot be read (%1)</source>
         <extracomment>Why a settings file was not loaded: %1 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся прочитать (%1)</translation>
     </message>
     <message>
         <source>too large (over %1 KiB)</source>
-        <translation type="unfinished"></translation>
+        <translation>слишком большой (более %1 КиБ)</translation>
     </message>
     <message>
         <source>not valid JSON at line %1, column %2: %3</source>
         <extracomment>%1 the line, %2 the column (in characters), %3 the JSON parser&apos;s own reason, in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>некорректный JSON в строке %1, столбце %2: %3</translation>
     </message>
     <message>
         <source>a settings file holds one JSON object { ... }</source>
-        <translation type="unfinished"></translation>
+        <translation>файл настроек должен содержать один объект JSON { ... }</translation>
     </message>
     <message>
         <source>the key %1 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>ключ %1 задан дважды</translation>
     </message>
     <message>
         <source>unknown key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестный ключ %1</translation>
     </message>
     <message>
         <source>%1 is not a finite number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не конечное число</translation>
     </message>
     <message>
         <source>%1 is %2, outside %3 to %4</source>
         <extracomment>%1 the quoted key, %2 the number given, %3 and %4 the lowest and highest it may be.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2, вне диапазона от %3 до %4</translation>
     </message>
     <message>
         <source>%1 must be a number</source>
-        <translation type="unfinished"></translation>
+        <translation>значение %1 должно быть числом</translation>
     </message>
     <message>
         <source>%1 must be true or false</source>
         <extracomment>%1 the quoted key; true and false are the file&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>значение %1 должно быть true или false</translation>
     </message>
     <message>
         <source>%1 must be a number, not %2</source>
         <extracomment>An assignment KEY=VALUE: %1 the quoted key, %2 the quoted value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>значение %1 должно быть числом, а не %2</translation>
     </message>
     <message>
         <source>%1 must be true or false, not %2</source>
         <extracomment>An assignment KEY=VALUE: %1 the quoted key, %2 the quoted value given; true and false are the words an assignment takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>значение %1 должно быть true или false, а не %2</translation>
     </message>
     <message>
         <source>%1 must be %2</source>
         <extracomment>%1 the quoted key &quot;format&quot;, %2 the only format read, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>значение %1 должно быть %2</translation>
     </message>
     <message>
         <source>%1 must be %2 (other versions are not known)</source>
         <extracomment>%1 the quoted key &quot;version&quot;, %2 the only version read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>значение %1 должно быть %2 (другие версии неизвестны)</translation>
     </message>
 </context>
 <context>
@@ -324,7 +324,7 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     </message>
     <message>
         <source>Puts the chosen entry&apos;s settings into the window, marked unsent. Nothing is sent until Save.</source>
-        <translation>Переносит настройки выбранной записи в окно с пометкой «не отправлено». Ничего не отправляется до нажатия «Сохранить».</translation>
+        <translation>Переносит настройки выбранной записи в окно с пометкой «не отправлено». Ничего не отправляется до нажатия «Записать».</translation>
     </message>
     <message>
         <source>same as the window</source>
@@ -351,54 +351,54 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>%1; %2</source>
         <extracomment>An entry&apos;s &quot;What happened&quot;: %1 what it was (&quot;saved&quot;), %2 the sentence on what to check before riding.</extracomment>
-        <translation type="unfinished">%1; %2</translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
         <extracomment>%1 a file or folder of the tune history, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся записать %1: %2</translation>
     </message>
     <message>
         <source>the folder cannot be made</source>
         <extracomment>Why the history&apos;s folder cannot be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся создать папку</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>диск заполнен</translation>
     </message>
     <message>
         <source>read from QTRV</source>
         <extracomment>A history entry&apos;s kind: a report taken in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>прочитано из QTRV</translation>
     </message>
     <message>
         <source>saved</source>
         <extracomment>A history entry&apos;s kind: a save that went out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>сохранено</translation>
     </message>
     <message>
         <source>read back</source>
         <extracomment>A history entry&apos;s kind: the report read after a save to check it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>контрольное чтение</translation>
     </message>
     <message>
         <source>the history cannot be read: %1</source>
         <extracomment>Why a reference to the history cannot be resolved: %1 why the history cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся прочитать историю: %1</translation>
     </message>
     <message>
         <source>the history holds no save to %1</source>
         <extracomment>%1 the device.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>в истории нет сохранений для %1</translation>
     </message>
     <message numerus="yes">
         <source>the history holds %n entries for %1, not %2</source>
         <extracomment>%n the device&apos;s entries, %1 the device, %2 the reference asked for (&quot;@7&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>в истории для %1 всего %n запись, %2 нет</numerusform>
+            <numerusform>в истории для %1 всего %n записи, %2 нет</numerusform>
+            <numerusform>в истории для %1 всего %n записей, %2 нет</numerusform>
         </translation>
     </message>
 </context>
@@ -447,7 +447,7 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     </message>
     <message>
         <source>Link to QTRV lost. Check the cable and power, then Connect.</source>
-        <translation>Связь с QTRV потеряна. Проверьте кабель и питание, затем «Подключить».</translation>
+        <translation>Связь с QTRV потеряна. Проверьте кабель и питание, подключитесь.</translation>
     </message>
     <message>
         <source>Could not read QTRV&apos;s answer; nothing was changed.</source>
@@ -899,71 +899,71 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     <message>
         <source>%1 = %2</source>
         <extracomment>A switch button: %1 the switch&apos;s caption, %2 its word now (&quot;TPS = Normal&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Acceleration %</source>
         <extracomment>A setting&apos;s caption beside its box; % says it is a percentage.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Разгон %</translation>
     </message>
     <message>
         <source>Deceleration %</source>
-        <translation type="unfinished"></translation>
+        <translation>Замедление %</translation>
     </message>
     <message>
         <source>Turning %</source>
-        <translation type="unfinished"></translation>
+        <translation>Поворот %</translation>
     </message>
     <message>
         <source>Max Output %</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. выход %</translation>
     </message>
     <message>
         <source>Min Output %</source>
-        <translation type="unfinished"></translation>
+        <translation>Мин. выход %</translation>
     </message>
     <message>
         <source>LFB Threshold %</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог LFB %</translation>
     </message>
     <message>
         <source>TPS</source>
         <extracomment>The TPS direction switch; its words are Reverse and Normal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>TPS</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Реверс</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Норма</translation>
     </message>
     <message>
         <source>Ebrake Cut</source>
         <extracomment>The e-brake cut switch; its words are Off (the cut switched off) and On.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ebrake Cut</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>Calibrate G-Sensor</source>
         <extracomment>The G-sensor calibration request; its words are requested and not requested.</extracomment>
-        <translation type="unfinished">Калибр. G-датчика</translation>
+        <translation>Калибр. G-датчика</translation>
     </message>
     <message>
         <source>requested</source>
-        <translation type="unfinished"></translation>
+        <translation>запрошена</translation>
     </message>
     <message>
         <source>not requested</source>
-        <translation type="unfinished"></translation>
+        <translation>не запрошена</translation>
     </message>
 </context>
 <context>
@@ -1049,11 +1049,11 @@ over a serial line (57600 baud, 8N1). With no options it opens its window.</sour
     </message>
     <message>
         <source>Default</source>
-        <translation>По умолч.</translation>
+        <translation>Сброс</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Сохранить</translation>
+        <translation>Записать</translation>
     </message>
     <message>
         <source>Exit</source>
