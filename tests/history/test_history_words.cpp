@@ -3,21 +3,11 @@
 #include "history_line.h"
 #include "say.h"
 
+#include "capitals.h"
+
 #include <QTest>
 
 #include <string>
-
-namespace {
-
-std::string capitals(const char*, const char* source, int) {
-    std::string said = "\u00AB";
-    for (const char* at = source; *at != '\0'; ++at) {
-        said += *at >= 'a' && *at <= 'z' ? static_cast<char>(*at - 'a' + 'A') : *at;
-    }
-    return said + "\u00BB";
-}
-
-} // namespace
 
 class TestHistoryWords : public QObject {
     Q_OBJECT
@@ -51,7 +41,7 @@ void TestHistoryWords::keepsLinesInEnglish() {
     const std::string line = history::EntryLineText(entry);
     QVERIFY(line.find("\"kind\":\"" + english.toStdString() + "\"") != std::string::npos);
     QCOMPARE(QString::fromStdString(history::SayKind(entry.kind)), english);
-    words::UseLookup(&capitals);
+    words::UseLookup(&test_words::Capitals);
     QCOMPARE(history::EntryLineText(entry), line);
     const auto read = history::ParseEntryLine(line);
     QVERIFY(read);

@@ -6,6 +6,8 @@
 #include "tune_settings.h"
 #include "unsent_changes.h"
 
+#include "capitals.h"
+
 #include <QTest>
 
 #include <string>
@@ -13,14 +15,6 @@
 Q_DECLARE_METATYPE(std::string)
 
 namespace {
-
-std::string capitals(const char*, const char* source, int) {
-    std::string said = "\u00AB";
-    for (const char* at = source; *at != '\0'; ++at) {
-        said += *at >= 'a' && *at <= 'z' ? static_cast<char>(*at - 'a' + 'A') : *at;
-    }
-    return said + "\u00BB";
-}
 
 const TuningParameters kHeld{100, 95, 130, 100, 10, 50, false, false, false};
 
@@ -100,7 +94,7 @@ void TestSaidWords::saysThroughTheCatalogue() {
         }
     };
     QCOMPARE(say(), english);
-    words::UseLookup(&capitals);
+    words::UseLookup(&test_words::Capitals);
     QCOMPARE(say(), said);
 }
 

@@ -4,23 +4,13 @@
 #include "settings_core.h"
 #include "settings_file.h"
 
+#include "capitals.h"
+
 #include <QTest>
 
 #include <string>
 
 Q_DECLARE_METATYPE(std::string)
-
-namespace {
-
-std::string capitals(const char*, const char* source, int) {
-    std::string said = "\u00AB";
-    for (const char* at = source; *at != '\0'; ++at) {
-        said += *at >= 'a' && *at <= 'z' ? static_cast<char>(*at - 'a' + 'A') : *at;
-    }
-    return said + "\u00BB";
-}
-
-} // namespace
 
 class TestTunesWords : public QObject {
     Q_OBJECT
@@ -68,7 +58,7 @@ void TestTunesWords::saysWhyNot() {
         return assignment ? tunes::ParseAssignmentText(text) : tunes::ParseSettingsText(text);
     };
     QCOMPARE(parse().error, english);
-    words::UseLookup(&capitals);
+    words::UseLookup(&test_words::Capitals);
     QCOMPARE(parse().error, said);
 }
 
@@ -76,7 +66,7 @@ void TestTunesWords::keepsFilesInEnglish() {
     const TuningParameters tune{120.5F, 95, 130, 100, 10, 50, true, false, true};
     const std::string english = tunes::SettingsFileText(tune);
     const QString caption = tunes::SettingCaption(6);
-    words::UseLookup(&capitals);
+    words::UseLookup(&test_words::Capitals);
     QCOMPARE(tunes::SettingsFileText(tune), english);
     QCOMPARE(tunes::SettingValueText(tune, 0), std::string("120.5"));
     QCOMPARE(caption, QString("TPS"));
