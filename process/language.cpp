@@ -38,6 +38,24 @@ bool english(const QString& tag) {
                    .compare(QLatin1String("en"), Qt::CaseInsensitive) == 0;
 }
 
+// Whether the messages' locale is C (or POSIX), as LC_ALL, LC_MESSAGES and LANG say in that
+// order: then LANGUAGE's list is not read, as gettext does not, so that a script's LC_ALL=C gets
+// the texts as written whatever the desktop's languages.
+bool messagesInC() {
+#ifdef Q_OS_WIN
+    return false;
+#else
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(name);
+        if (!value.isEmpty()) {
+            const QString locale = value.section(QLatin1Char('.'), 0, 0);
+            return locale == QLatin1String("C") || locale == QLatin1String("POSIX");
+        }
+    }
+    return true;
+#endif
+}
+
 } // namespace
 
 QStringList Available() {
@@ -56,7 +74,7 @@ QString Use(const QString& chosen, bool* found) {
         if (found) {
             *found = !use.isEmpty();
         }
-    } else {
+    } else if (!messagesInC()) {
         for (const QString& tag : QLocale::system().uiLanguages()) {
             if (english(tag)) {
                 break;

@@ -76,6 +76,12 @@ void TestLanguage::catalogueTaken_data() {
         << "" << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=fr:de"} << "fr" << true;
     QTest::newRow("LANGUAGE without a catalogue, then one")
         << "" << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=nl:it"} << "it" << true;
+    // A script's LC_ALL=C reads the texts as written, whatever the desktop's LANGUAGE says.
+    QTest::newRow("LC_ALL C over LANGUAGE")
+        << "" << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=fr:de", "LC_ALL=C"} << "en" << true;
+    QTest::newRow("LANG C.UTF-8 over LANGUAGE")
+        << "" << QStringList{"LANG=C.UTF-8", "LANGUAGE=fr"} << "en" << true;
+    QTest::newRow("LANGUAGE alone") << "" << QStringList{"LANGUAGE=fr"} << "en" << true;
     QTest::newRow("LC_ALL before LANG")
         << "" << QStringList{"LANG=de_DE.UTF-8", "LC_ALL=es_ES.UTF-8"} << "es" << true;
     QTest::newRow("LC_MESSAGES before LANG")
