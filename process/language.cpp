@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -84,14 +85,17 @@ QString Use(const QString& chosen, bool* found) {
             }
         }
     }
-    // One catalogue at a time: the one in use before is let go, English included.
+    // One language at a time: the catalogues in use before are let go, English included.
     static QTranslator* installed = nullptr;
-    if (installed) {
-        QCoreApplication::removeTranslator(installed);
-        delete installed;
-        installed = nullptr;
-        words::UseLookup(nullptr);
+    static QTranslator* qtsOwn = nullptr;
+    for (QTranslator** held : {&installed, &qtsOwn}) {
+        if (*held) {
+            QCoreApplication::removeTranslator(*held);
+            delete *held;
+            *held = nullptr;
+        }
     }
+    words::UseLookup(nullptr);
     if (use.isEmpty() || use == QLatin1String("en")) {
         return QStringLiteral("en");
     }
@@ -99,6 +103,16 @@ QString Use(const QString& chosen, bool* found) {
     if (!translator->load(kFolder + QStringLiteral("/qtrv_") + use + QStringLiteral(".qm"))) {
         delete translator;
         return QStringLiteral("en");
+    }
+    // Qt's own words (the file dialogs, the standard buttons), where the system keeps Qt's
+    // catalogues (Debian's qt6-translations-l10n); installed first, so that ours come first.
+    auto* qt = new QTranslator(QCoreApplication::instance());
+    if (qt->load(QStringLiteral("qtbase_") + use,
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt);
+        qtsOwn = qt;
+    } else {
+        delete qt;
     }
     QCoreApplication::installTranslator(translator);
     installed = translator;

@@ -86,6 +86,9 @@ dpkg --dry-run -i "$deb" >/dev/null
 recommends=$(dpkg-deb -f "$deb" Recommends)
 echo "recommends: $recommends"
 grep -qw "qt6-wayland" <<<"$recommends" || fail "Recommends does not name qt6-wayland"
+# Qt's own catalogues, so that the file dialogs speak the language the window speaks.
+grep -qw "qt6-translations-l10n" <<<"$recommends" ||
+    fail "Recommends does not name qt6-translations-l10n"
 
 desktop=$root/usr/share/applications/$id.desktop
 desktop-file-validate "$desktop"

@@ -17,6 +17,7 @@ run_packages=(
     qt6-wayland-dev qt6-base-private-dev dpkg-dev # the window's own Wayland title bar
     nlohmann-json3-dev # the JSON parser of settings files and history lines (header-only)
     qt6-l10n-tools qt6-tools-dev # the catalogues: lupdate, lrelease (translations/)
+    qt6-translations-l10n # Qt's own words (file dialogs, standard buttons) in the language in use
 )
 package_packages=(
     file lintian

@@ -1,6 +1,10 @@
 // The language qtrv speaks: the catalogue taken from --lang or from the user's languages in the
 // environment (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), each case in a process of its own as a user
 // starts the program; and what qtrv says of a language it has no catalogue for.
+#include "language.h"
+
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
@@ -12,6 +16,7 @@ class TestLanguage : public QObject {
     void catalogueTaken();
     void languageWithoutCatalogue_data();
     void languageWithoutCatalogue();
+    void qtsOwnWordsFollow();
 };
 
 namespace {
@@ -149,6 +154,19 @@ void TestLanguage::languageWithoutCatalogue() {
     // The help in the language used: English when none was found for xx.
     QVERIFY2(status == 0 ? result.out.startsWith(usage) : result.err.contains(usage),
              qPrintable(result.out + result.err));
+}
+
+// Qt's own words (the file dialogs' and the standard buttons') take the same language, where the
+// system keeps Qt's catalogues, and are let go with ours.
+void TestLanguage::qtsOwnWordsFollow() {
+    if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                           QStringLiteral("/qtbase_de.qm"))) {
+        QSKIP("Qt's own catalogues are not installed (qt6-translations-l10n)");
+    }
+    QCOMPARE(language::Use(QStringLiteral("de")), QStringLiteral("de"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    QCOMPARE(language::Use(QStringLiteral("en")), QStringLiteral("en"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
 
 QTEST_GUILESS_MAIN(TestLanguage)
