@@ -49,6 +49,11 @@ int kindRank(const PortCatalogue& catalogue, const QString& text) {
                                           : static_cast<int>(PortDevice::Kind::Other) + 1;
 }
 
+// An adapter's problem as the user reads it: in their language where the catalogue has it.
+QString saidOf(const AdapterProblem& problem) {
+    return problem.said.isEmpty() ? problem.message : problem.said;
+}
+
 } // namespace
 
 PortChooser::PortChooser(QComboBox* box, PortCatalogue catalogue, QObject* parent)
@@ -82,7 +87,7 @@ void PortChooser::showDevice(const QString& portText) {
             target.device ? describePort(*target.device) : tr("No serial device has this number.");
     }
     for (const AdapterProblem& problem : m_catalogue.adapterProblems()) {
-        tip += QLatin1Char('\n') + problem.message;
+        tip += QLatin1Char('\n') + saidOf(problem);
     }
     m_box->setToolTip(tip);
 }
@@ -93,10 +98,10 @@ QString PortChooser::adapterProblem() const {
         return {};
     }
     //: %1 the first adapter's problem; %n how many more the port box's tooltip lists.
-    return problems.size() == 1 ? problems.first().message
+    return problems.size() == 1 ? saidOf(problems.first())
                                 : tr("%1 (%n more in the port box's tooltip)", nullptr,
                                      static_cast<int>(problems.size() - 1))
-                                      .arg(problems.first().message);
+                                      .arg(saidOf(problems.first()));
 }
 
 QList<qint16> PortChooser::fillList() {

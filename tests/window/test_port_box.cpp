@@ -46,6 +46,12 @@ const AdapterProblem kCannotStart{"USB-SERIAL CH340 (USB\\VID_1A86&PID_7523, COM
                                   "driver in the Device Manager.",
                                   10, 9};
 
+// The same problem as a user of another language reads it: the window shows these words.
+AdapterProblem inTheUsersLanguage(AdapterProblem problem) {
+    problem.said = "Serieller Adapter " + problem.adapter + ": kein Treiber installiert.";
+    return problem;
+}
+
 class ToldNotifications : public DeviceNotifications {
   public:
     void start() override {}
@@ -204,6 +210,9 @@ void TestPortBox::adaptersWithAFailedDriverAreSaid_data() {
                                   << QList<AdapterProblem>{kCannotStart};
     QTest::newRow("one fails later")
         << QList<AdapterProblem>{} << QString() << QList<AdapterProblem>{kCannotStart};
+    QTest::newRow("in the user's language")
+        << QList<AdapterProblem>{inTheUsersLanguage(kNoDriver)}
+        << inTheUsersLanguage(kNoDriver).said << QList<AdapterProblem>{};
 }
 
 // An adapter whose driver failed has no port in the list: the status line says it at start-up
@@ -222,7 +231,7 @@ void TestPortBox::adaptersWithAFailedDriverAreSaid() {
     const auto tipWith = [&](const QList<AdapterProblem>& problems) {
         QString tip = portLine;
         for (const AdapterProblem& problem : problems) {
-            tip += '\n' + problem.message;
+            tip += '\n' + (problem.said.isEmpty() ? problem.message : problem.said);
         }
         return tip;
     };
