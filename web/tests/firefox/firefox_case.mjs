@@ -1,4 +1,4 @@
-// What the page's Firefox cases share (test_page_firefox.mjs): Debian's Firefox ESR, headless,
+// What the page's Firefox cases share (test_*_firefox.mjs): Debian's Firefox ESR, headless,
 // driven over WebDriver BiDi by puppeteer-core; the bridge (serve_bridge.py) serving the built
 // page and relaying the stand-in's bytes (fake_serial.js) to qtrv-sim's pseudo-terminal; and the
 // helpers the cases use, as page_case.py has them for Chromium.

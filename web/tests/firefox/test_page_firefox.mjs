@@ -1,8 +1,8 @@
 // The web page in Debian's Firefox ESR, headless, driven over WebDriver BiDi (puppeteer-core),
 // against qtrv-sim: test_page.py's cases of the link and the form, their assertions as
 // Chromium's. The page's serial port is the stand-in (fake_serial.js) through the bridge;
-// everything above it is the real page. Run: node --test (after npm ci here), which runs every
-// test_*_firefox.mjs.
+// everything above it is the real page. Run: npm test (after npm ci here), which runs every
+// test_*_firefox.mjs, one file at a time.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { join } from 'node:path';
