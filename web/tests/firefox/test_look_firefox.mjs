@@ -65,13 +65,8 @@ test('the accessibility tree names every control', async () => {
   await firefox.connect();
   await firefox.waitStatus(REPORT);
   // The elements of a role, as Firefox's accessibility tree has them, by id.
-  const ids = async (selector) => {
-    const found = [];
-    for (const handle of await firefox.page.$$(`::-p-aria(${selector})`)) {
-      found.push(await handle.evaluate((element) => element.id));
-    }
-    return found;
-  };
+  const ids = async (selector) => Promise.all((await firefox.page.$$(`::-p-aria(${selector})`))
+    .map((handle) => handle.evaluate((element) => element.id)));
   const expected = {
     textbox: ['Acceleration %', 'Deceleration %', 'Turning %', 'Max Output %', 'Min Output %',
       'LFB Threshold %'],
@@ -79,18 +74,19 @@ test('the accessibility tree names every control', async () => {
       'Disconnect', 'Com Port', 'Default'],
     status: ['Link state: connected'],
   };
-  for (const [role, names] of Object.entries(expected)) {
-    const named = [];
-    for (const name of names) {
-      const one = await ids(`[name="${name}"][role="${role}"]`);
-      assert.equal(one.length, 1, `${role} "${name}": ${one.length} found`);
-      named.push(one[0]);
-    }
+  // Asked all at once: each question walks Firefox's tree anew, slowly.
+  const asked = Object.entries(expected).map(([role, names]) => Promise.all([
+    ids(`[role="${role}"]`), ...names.map((name) => ids(`[name="${name}"][role="${role}"]`))]));
+  const answers = await Promise.all(asked);
+  Object.entries(expected).forEach(([role, names], i) => {
+    const [all, ...named] = answers[i];
+    names.forEach((name, j) => assert.equal(named[j].length, 1,
+      `${role} "${name}": ${named[j].length} found`));
     // Every control of the role in the form has one of the names (the status line, a status
     // with no name of its own, besides).
-    const all = (await ids(`[role="${role}"]`)).filter((id) => id !== 'tStatus');
-    assert.deepEqual(all.sort(), named.sort(), role);
-  }
+    assert.deepEqual(all.filter((id) => id !== 'tStatus').sort(),
+      named.map(([id]) => id).sort(), role);
+  });
   assert.deepEqual(await firefox.run(() => {
     const live = document.getElementById('tStatus');
     return [live.getAttribute('role'), live.getAttribute('aria-live')];
