@@ -160,16 +160,17 @@ web_page() {
     web_page_firefox
 }
 
-# The page's core cases again in Firefox ESR, over WebDriver BiDi: puppeteer-core as the lock
+# The page's cases again in Firefox ESR, over WebDriver BiDi: puppeteer-core as the lock
 # file pins it, installed into web/tests/firefox/node_modules; npm's cache in the build tree.
-# They take some 15 s; a browser that hangs is stopped after 5 minutes.
+# They take some 90 s, one file at a time; a browser that hangs is stopped after 5 minutes.
 web_page_firefox() {
     (cd "$root/web/tests/firefox" &&
         npm ci --cache "$out/npm-cache" --no-audit --no-fund --no-update-notifier \
             --loglevel=error >/dev/null) || { echo "npm ci failed"; return 1; }
     mkdir -p "$out/web-test-firefox"
     (cd "$root/web/tests/firefox" && QTRV_WEB="$out/web" QTRV_SIM="$out/release/sim/qtrv-sim" \
-        QTRV_OUT="$out/web-test-firefox" timeout 300 node --test test_page_firefox.mjs)
+        QTRV_OUT="$out/web-test-firefox" timeout 300 node --test --test-concurrency=1 \
+        test_*_firefox.mjs)
 }
 
 # Every reader of what a user or a file hands the programs, each a libFuzzer target built with

@@ -66,7 +66,8 @@
       continue;
     }
     if (carriesText(e)) {
-      measure(e, name(e), getComputedStyle(e).color);
+      // The fill colour where it is set, as the text is painted in it (else it is the colour).
+      measure(e, name(e), getComputedStyle(e).webkitTextFillColor || getComputedStyle(e).color);
     }
     for (const pseudo of ['::before', '::after']) {
       const style = getComputedStyle(e, pseudo);

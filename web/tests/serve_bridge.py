@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """The bridge (bridge.py) on its own, for the page's tests that are not written in Python (the
-Firefox runner, firefox/test_page_firefox.mjs): serves FOLDER (the built page) on a free port of
+Firefox runner, firefox/test_*_firefox.mjs): serves FOLDER (the built page) on a free port of
 127.0.0.1, prints "port N" once it listens, names the serial device over POST /serial/device,
 and stops when its standard input closes or it is terminated.
 

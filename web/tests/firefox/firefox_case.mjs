@@ -1,4 +1,4 @@
-// What the page's Firefox cases share (test_page_firefox.mjs): Debian's Firefox ESR, headless,
+// What the page's Firefox cases share (test_*_firefox.mjs): Debian's Firefox ESR, headless,
 // driven over WebDriver BiDi by puppeteer-core; the bridge (serve_bridge.py) serving the built
 // page and relaying the stand-in's bytes (fake_serial.js) to qtrv-sim's pseudo-terminal; and the
 // helpers the cases use, as page_case.py has them for Chromium.
@@ -10,13 +10,14 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { createInterface } from 'node:readline';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { after, afterEach, before, beforeEach } from 'node:test';
 import puppeteer from 'puppeteer-core';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const tests = resolve(here, '..');
 const root = resolve(tests, '..', '..');
-const WEB = process.env.QTRV_WEB || join(root, 'build', 'web');
+export const WEB = process.env.QTRV_WEB || join(root, 'build', 'web');
 const SIM = process.env.QTRV_SIM || join(root, 'build', 'release', 'sim', 'qtrv-sim');
 export const OUT = process.env.QTRV_OUT || mkdtempSync(join(tmpdir(), 'qtrv-web-'));
 export const REPORT = 'Parmeters Received from Controller.';
@@ -79,10 +80,32 @@ export class Simulator {
   }
 }
 
-// The bridge, the browser and the page with the stand-in, for a run of cases.
+export const HERE = tests;
+export const ROOT = root;
+export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+export const fileUrl = (path) => pathToFileURL(path).href;
+
+// The bridge, the browser and the page with the stand-in, for a run of cases. `web`: the built
+// page served (WEB unless given); `prefs`: Firefox's preferences for the run (the colour scheme);
+// `scripts`: stand-ins run in every page after the serial one's (fake_usb.js).
 export class Firefox {
+  constructor({ web = WEB, prefs = {}, scripts = [] } = {}) {
+    this.web = web;
+    this.prefs = prefs;
+    this.scripts = scripts;
+  }
+
+  // The node:test hooks that give each case of a file a fresh page and end it.
+  hooks() {
+    before(() => this.start());
+    after(() => this.stop());
+    beforeEach(() => this.fresh());
+    afterEach(() => this.endCase());
+    return this;
+  }
+
   async start() {
-    this.bridge = spawn('/usr/bin/python3', [join(tests, 'serve_bridge.py'), WEB],
+    this.bridge = spawn('/usr/bin/python3', [join(tests, 'serve_bridge.py'), this.web],
       { stdio: ['pipe', 'pipe', 'inherit'] });
     const line = await firstLine(this.bridge);
     this.base = `http://127.0.0.1:${line.split(' ')[1]}`;
@@ -95,12 +118,23 @@ export class Firefox {
       // Its profile is a fresh one in the system's temporary folder, gone when it closes; what
       // it would cache in the user's home goes beside the cases' files.
       env: { ...process.env, XDG_CACHE_HOME: join(OUT, 'cache') },
+      extraPrefsFirefox: this.prefs,
     });
     this.page = await this.browser.newPage();
-    const standIn = readFileSync(join(tests, 'fake_serial.js'), 'utf8')
-      .replaceAll('@BRIDGE@', this.base);
-    await this.page.evaluateOnNewDocument(standIn);
+    for (const name of ['fake_serial.js', ...this.scripts]) {
+      await this.addScript(readFileSync(join(tests, name), 'utf8').replaceAll('@BRIDGE@', this.base));
+    }
     this.sims = [];
+  }
+
+  // A script run in every page from the next load on, before the page's own; its id for
+  // removeScript.
+  async addScript(source) {
+    return (await this.page.evaluateOnNewDocument(source)).identifier;
+  }
+
+  removeScript(id) {
+    return this.page.removeScriptToEvaluateOnNewDocument(id);
   }
 
   async stop() {
@@ -117,6 +151,7 @@ export class Firefox {
   }
 
   async endCase() {
+    for (const id of this.caseScripts?.splice(0) ?? []) await this.removeScript(id);
     await this.page.evaluate(() => {
       window.onbeforeunload = null;
       if (window.qtrvForm) window.qtrvForm.wouldAsk = () => false;
@@ -165,6 +200,44 @@ export class Firefox {
 
   click(id) {
     return this.page.locator(`#${id}`).click();
+  }
+
+  // A script of this case only (taken away when it ends), and the page loaded again with it.
+  async withScript(source) {
+    (this.caseScripts ??= []).push(await this.addScript(source));
+    await this.openPage();
+  }
+
+  run(source, ...args) {
+    return this.page.evaluate(source, ...args);
+  }
+
+  shown(selector) {
+    return this.page.evaluate((s) => document.querySelector(s).checkVisibility(), selector);
+  }
+
+  isOpen(id) {
+    return this.page.evaluate((id) => document.getElementById(id).open, id);
+  }
+
+  waitOpen(id, what = `#${id} open`) {
+    return this.waitFor(() => this.isOpen(id), what);
+  }
+
+  // The context menu, by the right button.
+  async openMenu() {
+    await this.page.click('#tTitle', { button: 'right' });
+    await this.waitFor(() => this.shown('#menu'), 'the menu');
+  }
+
+  focused() {
+    return this.page.evaluate(() => document.activeElement.id);
+  }
+
+  // Keys pressed together: chord('Shift', 'F10').
+  async chord(...keys) {
+    for (const key of keys) await this.page.keyboard.down(key);
+    for (const key of keys.reverse()) await this.page.keyboard.up(key);
   }
 
   // An element's attribute, its text or its value: attr('tAccel', 'value').

@@ -1,17 +1,14 @@
 // The web page in Debian's Firefox ESR, headless, driven over WebDriver BiDi (puppeteer-core),
-// against qtrv-sim: the core of test_page.py's cases, their assertions as Chromium's. The page's
-// serial port is the stand-in (fake_serial.js) through the bridge; everything above it is the
-// real page. Run: node --test test_page_firefox.mjs (after npm ci here).
+// against qtrv-sim: test_page.py's cases of the link and the form, their assertions as
+// Chromium's. The page's serial port is the stand-in (fake_serial.js) through the bridge;
+// everything above it is the real page. Run: npm test (after npm ci here), which runs every
+// test_*_firefox.mjs, one file at a time.
 import assert from 'node:assert/strict';
-import { after, afterEach, before, beforeEach, test } from 'node:test';
+import { test } from 'node:test';
 import { join } from 'node:path';
-import { Firefox, LOST, OUT, REPORT } from './firefox_case.mjs';
+import { Firefox, LOST, OUT, REPORT, WEB, fileUrl, sleep } from './firefox_case.mjs';
 
-const firefox = new Firefox();
-before(() => firefox.start());
-after(() => firefox.stop());
-beforeEach(() => firefox.fresh());
-afterEach(() => firefox.endCase());
+const firefox = new Firefox().hooks();
 
 test('connect goes green with the boxes filled', async () => {
   await firefox.connect([], '120,95,130,100,10,50,1,0,0');
@@ -82,78 +79,140 @@ test('the far end vanishing gives the lost link message', async () => {
   assert.equal(await firefox.attr('bOpen', 'text'), 'Connect');
 });
 
-test('a settings file loads with its checks', async () => {
+
+test('Ebrake Cut turned off is flagged and on again is not', async () => {
   await firefox.connect();
   await firefox.waitStatus(REPORT);
-  const refused = [
-    ['twice.json', '{"turning": 15, "turning": 16}',
-      'Settings not loaded from twice.json: the key "turning" is given twice.'],
-    ['range.json', '{"acceleration": 150, "max_output": 120}',
-      'Settings not loaded from range.json: "max_output" is 120, outside 0 to 100.'],
-    ['typo.json', '{"acceleraton": 1}',
-      'Settings not loaded from typo.json: unknown key "acceleraton".'],
-    ['broken.json', '{"acceleration": 150,\n"turning" 10}',
-      'Settings not loaded from broken.json: not valid JSON at line 2, column 12: ' +
-      "unexpected number literal; expected ':'."],
-  ];
-  // Each in the same page, as the user loads one after another (no subtests: the hooks that
-  // give each case a fresh page would run for each).
-  for (const [name, text, message] of refused) {
-    await firefox.chooseFile('settingsFile', name, text);
-    await firefox.waitStatus(message);
-    assert.equal(await firefox.box('tAccel'), '100', name);
-  }
-  await firefox.chooseFile('settingsFile', 'street.json',
-    '{"acceleration": 12.5, "tps_reverse": true}');
-  await firefox.waitStatus('Settings loaded from street.json, save required.');
-  assert.equal(await firefox.box('tAccel'), '013');
-  assert.equal(await firefox.attr('bTPS', 'text'), 'TPS = Reverse');
-  assert.match(await firefox.attr('bTPS', 'class'), /unsent/);
+  await firefox.click('bEbrk');
+  assert.match(await firefox.attr('bEbrk', 'class'), /check/);
+  assert.equal(await firefox.attr('bEbrk', 'aria-label'),
+    'Ebrake Cut Off, changed from On, not saved');
+  await firefox.click('bSave');
+  await firefox.waitStatus('Save was successful! Ebrake Cut On \u2192 Off: check it before riding.');
+  await firefox.click('bEbrk');
+  assert.doesNotMatch(await firefox.attr('bEbrk', 'class'), /check/);
+  assert.equal(await firefox.attr('bEbrk', 'aria-label'),
+    'Ebrake Cut On, changed from Off, not saved');
+  await firefox.click('bSave');
+  await firefox.waitStatus('Save was successful!');
+  await firefox.waitFor(async () => (await firefox.history())?.length === 3, 'both saves recorded');
+  const checks = (await firefox.history()).map((line) => JSON.parse(line).check_before_riding);
+  assert.deepEqual(checks, [undefined, ['ebrake_cut_off'], undefined]);
 });
 
-test('the history imports and exports JSON lines', async () => {
-  await firefox.connect();
+test('a box that is no number stops the save', async () => {
+  const sim = await firefox.connect();
   await firefox.waitStatus(REPORT);
-  const desktop = '{"device":"sim","format":"qtrv-history","kind":"read from QTRV","port":1,' +
-    '"program":"qtrv","settings":{"acceleration":120,"calibrate_g":false,' +
-    '"deceleration":95,"ebrake_cut_off":false,"lfb_threshold":50,"max_output":100,' +
-    '"min_output":10,"tps_reverse":true,"turning":130},' +
-    '"time":"2026-12-12T19:20:01.123Z"}\nnot a line\n';
-  await firefox.chooseFile('historyFile', 'history.jsonl', desktop);
-  await firefox.waitStatus('Tune history taken from history.jsonl: 1 entries, ' +
-    '1 damaged or foreign line(s) skipped.');
-  const lines = await firefox.history();
-  assert.equal(lines.at(-1), `${desktop.split('\n')[0]}\n`);
-  // The export is a download: what the page hands the browser to save, read inside the page.
-  await firefox.page.evaluate(() => {
-    const objectUrl = URL.createObjectURL;
-    URL.createObjectURL = (blob) => {
-      window.exported = blob.text();
-      return objectUrl.call(URL, blob);
+  await firefox.typeInto('tTurn', '1x');
+  await firefox.click('bSave');
+  await firefox.waitStatus('Save not sent: Turning % is not a number.');
+  await sleep(300);
+  assert.deepEqual(sim.received(), Buffer.from('R\r'));
+});
+
+test('a report in pieces is taken', async () => {
+  await firefox.connect(['--fault', 'slow', '--piece-delay', '40']);
+  await firefox.waitStatus(REPORT);
+  assert.equal(await firefox.box('tLFB'), '033');
+});
+
+test('a flood keeps the page responsive and the history small', async () => {
+  // Every report of the flood is whole: the form takes each, the history records the first.
+  await firefox.connect(['--fault', 'flood']);
+  await firefox.waitStatus(REPORT);
+  // From a report's last byte reaching the page to the form filled with it, for a second of the
+  // flood, read inside the page (the bound leaves a loaded machine room).
+  await firefox.run(() => {
+    const qtrv = window.qtrvForm;
+    const handleInput = qtrv.handleInput.bind(qtrv);
+    window.floodLags = [];
+    qtrv.handleInput = (settings) => {
+      handleInput(settings);
+      window.floodLags.push(performance.now() - window.fakeSerialLineEndAt);
     };
   });
-  await firefox.page.click('#tTitle', { button: 'right' });
-  await firefox.waitFor(() => firefox.page.evaluate(
-    () => document.getElementById('menu').checkVisibility()), 'the menu');
-  await firefox.click('aExportHistory');
-  await firefox.waitStatus('Tune history written to history.jsonl.');
-  const exported = await firefox.page.evaluate(() => window.exported);
-  assert.equal(exported, lines.join(''));
+  await sleep(1000);
+  const lags = await firefox.run(() => window.floodLags);
+  assert.ok(lags.length > 10, 'the flood reached the form');
+  assert.ok(Math.max(...lags) < 500, `${lags.length} reports, the slowest ${Math.max(...lags)} ms`);
+  assert.match(await firefox.attr('Shape1', 'class'), /green/);
+  assert.equal((await firefox.history()).length, 1);
 });
 
-test('a browser without Web Serial nor WebUSB says so', async () => {
-  // The stand-in runs first; this takes it away again (Firefox has no WebUSB).
-  const script = await firefox.page.evaluateOnNewDocument(
-    'delete Navigator.prototype.serial; delete Navigator.prototype.usb;');
-  try {
-    await firefox.openPage();
-    assert.ok(await firefox.page.evaluate(
-      () => document.getElementById('unsupported').checkVisibility()));
-    const line = await firefox.attr('unsupported', 'text');
-    assert.match(line, /Chrome, Edge or Chromium, Chrome on Android/);
-    assert.match(line, /desktop program qtrv/);
-    assert.notEqual(await firefox.attr('bOpen', 'disabled'), null);
-  } finally {
-    await firefox.page.removeScriptToEvaluateOnNewDocument(script.identifier);
-  }
+test('a port held elsewhere is said plainly', async () => {
+  await firefox.simulator();
+  await firefox.run(() => { window.fakeSerialBusy = true; });
+  await firefox.click('bOpen');
+  await firefox.waitStatus('Cannot open port USB serial: FTDI FT232R (USB 0403:6001): busy, ' +
+    'another program or browser tab holds it.');
+  assert.match(await firefox.attr('Shape1', 'class'), /red/);
+});
+
+test('a Bluetooth module is offered and named', async () => {
+  await firefox.run(() => { window.fakeSerialBluetooth = true; });
+  await firefox.connect();
+  await firefox.waitStatus(REPORT);
+  assert.deepEqual(await firefox.run(() => window.fakeSerialRequest),
+    { allowedBluetoothServiceClassIds: ['00001101-0000-1000-8000-00805f9b34fb'] });
+  assert.equal(await firefox.attr('adapter', 'text'), 'Bluetooth serial module (Serial Port Profile)');
+  assert.equal(await firefox.attr('pCPort', 'text'), 'Bluetooth');
+  await firefox.waitFor(async () => (await firefox.history())?.length === 1, 'the report recorded');
+  assert.equal(JSON.parse((await firefox.history())[0]).device, 'Bluetooth serial module');
+});
+
+test('a returning user connects without the chooser', async () => {
+  await firefox.connect();
+  await firefox.waitStatus(REPORT);
+  await firefox.click('bOpen');
+  await firefox.waitStatus('Disconnected.');
+  await firefox.openPage();
+  assert.equal(await firefox.attr('pCPort', 'text'), 'FT232R');
+  await firefox.run(() => { window.fakeSerialNoChoice = true; });
+  await firefox.click('bOpen');
+  await firefox.waitStatus(REPORT);
+});
+
+test('the one file opens from disk and tunes', async () => {
+  await firefox.openPage(fileUrl(join(WEB, 'qtrv.html')));
+  await firefox.connect();
+  await firefox.waitStatus(REPORT);
+  assert.equal(await firefox.box('tTurn'), '100');
+});
+
+// A stand-in for the Screen Wake Lock that counts the locks held; `release` lets one go as the
+// browser does when the page is hidden.
+const WAKE_LOCK = `
+  window.wakeLocks = { held: 0, taken: 0 };
+  Object.defineProperty(Navigator.prototype, 'wakeLock', { configurable: true, get: () => ({
+    request: async (kind) => {
+      const lock = new EventTarget();
+      lock.released = false;
+      lock.release = async () => {
+        if (!lock.released) {
+          lock.released = true;
+          window.wakeLocks.held -= 1;
+          lock.dispatchEvent(new Event('release'));
+        }
+      };
+      window.wakeLocks.held += 1;
+      window.wakeLocks.taken += 1;
+      window.wakeLocks.last = lock;
+      return lock;
+    } }) });`;
+
+test('the screen stays on while a link is open', async () => {
+  await firefox.withScript(WAKE_LOCK);
+  const locks = () => firefox.run(() => [window.wakeLocks.held, window.wakeLocks.taken]);
+  await firefox.connect();
+  await firefox.waitStatus(REPORT);
+  assert.deepEqual(await locks(), [1, 1]);
+  // Hidden, the browser lets go; seen again, the page takes it again.
+  await firefox.run(() => {
+    window.wakeLocks.last.release();
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await firefox.waitFor(async () => (await locks()).join() === '1,2', 'the lock taken again');
+  await firefox.click('bOpen');
+  await firefox.waitStatus('Disconnected.');
+  await firefox.waitFor(async () => (await locks())[0] === 0, 'the lock let go');
 });
