@@ -6,10 +6,10 @@ namespace words {
 
 namespace {
 
-std::atomic<Lookup> inUse{nullptr};
+std::atomic<Lookup> lookupInUse{nullptr};
 
 std::string lookUp(const Text& text, int count) {
-    const Lookup lookup = inUse.load(std::memory_order_acquire);
+    const Lookup lookup = lookupInUse.load(std::memory_order_acquire);
     return lookup ? lookup(text.context, text.source, text.counted ? count : -1)
                   : std::string(text.source);
 }
@@ -17,7 +17,7 @@ std::string lookUp(const Text& text, int count) {
 } // namespace
 
 void UseLookup(Lookup lookup) {
-    inUse.store(lookup, std::memory_order_release);
+    lookupInUse.store(lookup, std::memory_order_release);
 }
 
 std::string FillPlaces(std::string_view said, std::initializer_list<std::string_view> places,
