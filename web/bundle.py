@@ -4,7 +4,8 @@
 - The one self-contained page that opens from disk (qtrv.html): the WebAssembly inside it too
   (the single-file module, as base64); a page opened as a file may not load files beside it.
 - With --hosted, the page of the folder to host (index.html): the WebAssembly stays beside it
-  (qtrv_core.wasm), so that a browser fetches it as it fetches the page, in two requests.
+  (qtrv_core.wasm), fetched and compiled by the small script at the top of the page's head while
+  the browser reads the rest; two requests in all.
 
 The modules are put into one inline module script: in the order their imports need, each import
 line dropped and each export keyword taken off (the modules' top-level names are distinct; this
@@ -170,7 +171,12 @@ def main():
     html = re.sub(r'<!-- Every module.*?-->\n', '', html)
     html = re.sub(r'<link rel="modulepreload"[^>]*>\n', '', html)
     if not hosted:
-        html = re.sub(r'<link rel="preload"[^>]*>\n', '', html)
+        # The WebAssembly is inside the one file: nothing beside it to fetch and compile early.
+        html, early = re.subn(r'<!-- The WebAssembly fetched.*?-->\n<link rel="preload"[^>]*>\n'
+                              r'<script>\n.*?</script>\n', '',
+                              html, flags=re.S)
+        if early != 1:
+            sys.exit('bundle.py: the script that compiles the WebAssembly early is not in the page')
         html = html.replace('<link rel="manifest" href="manifest.webmanifest">\n', '')
         html = html.replace('<link rel="apple-touch-icon" href="icons/qtrv-256.png">\n', '')
         html = html.replace('href="icons/qtrv.svg"', f'href="{icon_uri}"')
