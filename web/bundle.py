@@ -9,7 +9,7 @@
 
 The modules are put into one inline module script: in the order their imports need, each import
 line dropped and each export keyword taken off (the modules' top-level names are distinct; this
-is checked).
+is checked), then minified with esbuild.
 
 A module reached only by a dynamic import('./...') (the USB drivers, js/usb/) loads only when
 used: each such module is bundled the same way with what it imports, its own exports kept. With
@@ -28,6 +28,7 @@ import base64
 import json
 import os
 import re
+import subprocess
 import sys
 from pathlib import Path
 
@@ -116,6 +117,16 @@ def rewrite_dynamic(text, path: Path, root: Path, hosted, place: Path):
     return DYNAMIC.sub(point, text)
 
 
+def minified(script):
+    """SCRIPT minified by esbuild: less for the browser to read and compile before the form is
+    ready (its checks above are made on the modules as written)."""
+    done = subprocess.run(['esbuild', '--minify', '--format=esm', '--target=es2022',
+                           '--log-level=error'], input=script, capture_output=True, text=True)
+    if done.returncode != 0:
+        sys.exit(f'bundle.py: esbuild failed: {done.stderr}')
+    return done.stdout
+
+
 def json_script(element_id, value):
     """A JSON script element holding VALUE; no '<' in it can end the script."""
     text = json.dumps(value, ensure_ascii=False, sort_keys=True).replace('<', '\\u003c')
@@ -181,7 +192,7 @@ def main():
         html = html.replace('<link rel="apple-touch-icon" href="icons/qtrv-256.png">\n', '')
         html = html.replace('href="icons/qtrv.svg"', f'href="{icon_uri}"')
     html = html.replace('<link rel="stylesheet" href="style.css">', f'<style>\n{style}</style>')
-    script = script.replace('</script', '<\\/script')
+    script = minified(script).replace('</script', '<\\/script')
     if not hosted and re.search(r"""\bimport\(\s*['"]\.""", script):
         sys.exit('bundle.py: the one file still imports a module beside it')
     html = html.replace('<script type="module" src="js/main.js"></script>',
