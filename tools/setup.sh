@@ -23,6 +23,7 @@ package_packages=(
     file lintian
     desktop-file-utils appstream
     emscripten # the web page's WebAssembly (tools/web.sh), which the package holds
+    esbuild # the web page's script minified (web/bundle.py)
 )
 test_packages=(
     clang libclang-rt-14-dev clang-format

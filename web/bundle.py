@@ -4,11 +4,12 @@
 - The one self-contained page that opens from disk (qtrv.html): the WebAssembly inside it too
   (the single-file module, as base64); a page opened as a file may not load files beside it.
 - With --hosted, the page of the folder to host (index.html): the WebAssembly stays beside it
-  (qtrv_core.wasm), so that a browser fetches it as it fetches the page, in two requests.
+  (qtrv_core.wasm), fetched and compiled by the small script at the top of the page's head while
+  the browser reads the rest; two requests in all.
 
 The modules are put into one inline module script: in the order their imports need, each import
 line dropped and each export keyword taken off (the modules' top-level names are distinct; this
-is checked).
+is checked), then minified with esbuild.
 
 A module reached only by a dynamic import('./...') (the USB drivers, js/usb/) loads only when
 used: each such module is bundled the same way with what it imports, its own exports kept. With
@@ -27,6 +28,7 @@ import base64
 import json
 import os
 import re
+import subprocess
 import sys
 from pathlib import Path
 
@@ -115,6 +117,16 @@ def rewrite_dynamic(text, path: Path, root: Path, hosted, place: Path):
     return DYNAMIC.sub(point, text)
 
 
+def minified(script):
+    """SCRIPT minified by esbuild: less for the browser to read and compile before the form is
+    ready (its checks above are made on the modules as written)."""
+    done = subprocess.run(['esbuild', '--minify', '--format=esm', '--target=es2022',
+                           '--log-level=error'], input=script, capture_output=True, text=True)
+    if done.returncode != 0:
+        sys.exit(f'bundle.py: esbuild failed: {done.stderr}')
+    return done.stdout
+
+
 def json_script(element_id, value):
     """A JSON script element holding VALUE; no '<' in it can end the script."""
     text = json.dumps(value, ensure_ascii=False, sort_keys=True).replace('<', '\\u003c')
@@ -170,12 +182,17 @@ def main():
     html = re.sub(r'<!-- Every module.*?-->\n', '', html)
     html = re.sub(r'<link rel="modulepreload"[^>]*>\n', '', html)
     if not hosted:
-        html = re.sub(r'<link rel="preload"[^>]*>\n', '', html)
+        # The WebAssembly is inside the one file: nothing beside it to fetch and compile early.
+        html, early = re.subn(r'<!-- The WebAssembly fetched.*?-->\n<link rel="preload"[^>]*>\n'
+                              r'<script>\n.*?</script>\n', '',
+                              html, flags=re.S)
+        if early != 1:
+            sys.exit('bundle.py: the script that compiles the WebAssembly early is not in the page')
         html = html.replace('<link rel="manifest" href="manifest.webmanifest">\n', '')
         html = html.replace('<link rel="apple-touch-icon" href="icons/qtrv-256.png">\n', '')
         html = html.replace('href="icons/qtrv.svg"', f'href="{icon_uri}"')
     html = html.replace('<link rel="stylesheet" href="style.css">', f'<style>\n{style}</style>')
-    script = script.replace('</script', '<\\/script')
+    script = minified(script).replace('</script', '<\\/script')
     if not hosted and re.search(r"""\bimport\(\s*['"]\.""", script):
         sys.exit('bundle.py: the one file still imports a module beside it')
     html = html.replace('<script type="module" src="js/main.js"></script>',

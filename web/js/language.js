@@ -63,19 +63,19 @@ async function catalogueText(language) {
   return response.text();
 }
 
+// The catalogue of `language` as text, fetched (or read from the page) at once: '' for English,
+// null when it cannot be had. Started before the WebAssembly is ready, so the two load together.
+export function catalogueFor(language) {
+  return language === 'en' ? Promise.resolve('') : catalogueText(language).catch(() => null);
+}
+
 // Every text is said in `language` from now on (by the C++ code, `core`); English when its
-// catalogue cannot be had. Resolves to the language in use.
-export async function speak(core, language) {
-  let text = '';
-  let speaking = language;
-  if (speaking !== 'en') {
-    try {
-      text = await catalogueText(speaking);
-    } catch {
-      speaking = 'en';
-    }
-  }
-  if (!core.useCatalogue(speaking, text)) {
+// catalogue cannot be had. `catalogue`: catalogueFor(language), when already started.
+// Resolves to the language in use.
+export async function speak(core, language, catalogue = catalogueFor(language)) {
+  const text = await catalogue;
+  let speaking = text === null ? 'en' : language;
+  if (!core.useCatalogue(speaking, text ?? '')) {
     speaking = 'en';
     core.useCatalogue(speaking, '');
   }

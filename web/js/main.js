@@ -1,7 +1,9 @@
 // Start-up: the C++ rules (WebAssembly), the language the page speaks, the window, and the
 // service worker that lets a page served once open again offline.
 import { loadCore } from './core.js';
-import { catalogueLanguages, languageInUse, rememberLanguage, speak } from './language.js';
+import {
+  catalogueFor, catalogueLanguages, languageInUse, rememberLanguage, speak,
+} from './language.js';
 import { serialUnavailable } from './serial.js';
 import { byId } from './widgets/dom.js';
 import { followKeyboard } from './widgets/keyboard_inset.js';
@@ -10,10 +12,13 @@ import { QTRV } from './window/qtrv.js';
 import { say, sayDocumentTexts, useWords } from './words.js';
 
 async function start() {
+  // The language and its catalogue while the WebAssembly is still on its way.
+  const languages = catalogueLanguages();
+  const wanted = languageInUse(languages);
+  const catalogue = catalogueFor(wanted);
   const core = await loadCore();
   useWords(core);
-  const languages = catalogueLanguages();
-  const speaking = await speak(core, languageInUse(languages));
+  const speaking = await speak(core, wanted, catalogue);
   sayDocumentTexts();
   const unavailable = serialUnavailable(); // the name of the text that says why
   const sayUnavailable = () => {
@@ -47,4 +52,8 @@ async function start() {
   }
 }
 
-start();
+// The form is shown even when the start fails (it waits hidden for its texts, style.css).
+start().catch((error) => {
+  byId('form').removeAttribute('aria-busy');
+  throw error;
+});

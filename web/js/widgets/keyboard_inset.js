@@ -6,9 +6,14 @@ export function followKeyboard(root = document.documentElement) {
   if (!view) {
     return;
   }
+  // Set only when it changes: an unchanged value would make the browser lay the page out again.
+  let shown = 0; // the style sheet's own default
   const update = () => {
-    const covered = Math.max(0, window.innerHeight - view.height - view.offsetTop);
-    root.style.setProperty('--keyboard-inset', `${Math.round(covered)}px`);
+    const covered = Math.round(Math.max(0, window.innerHeight - view.height - view.offsetTop));
+    if (covered !== shown) {
+      shown = covered;
+      root.style.setProperty('--keyboard-inset', `${covered}px`);
+    }
   };
   view.addEventListener('resize', update);
   view.addEventListener('scroll', update);
