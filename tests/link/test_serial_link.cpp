@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 // A link on port 1 of a catalogue holding only `pty`, set up as the window sets it up.
@@ -24,6 +26,15 @@ std::unique_ptr<SerialLink> openLink(PtyPair& pty) {
         return nullptr;
     }
     return link;
+}
+
+// Whether a process id written as four bytes reads as a text of digits, as a lock file's first
+// line.
+bool readsAsText(qint64 pid) {
+    const auto binary = static_cast<qint32>(pid);
+    const QByteArray bytes(reinterpret_cast<const char*>(&binary), sizeof binary);
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return c == '\0' || c == '\n' || (c >= '0' && c <= '9'); });
 }
 
 } // namespace
@@ -224,11 +235,17 @@ void TestSerialLink::aLockThatCannotBeTakenIsSaidPlainly() {
     PtyPair pty;
     // A stale binary lock, written a moment ago: the port is free, but Qt's locking takes such a
     // file for stale only once it is 30 seconds old, and fails with its own words until then.
-    QProcess ended;
-    ended.start("true");
-    QVERIFY(ended.waitForStarted(5000));
-    const qint64 pid = ended.processId();
-    QVERIFY(ended.waitForFinished(5000));
+    // Its process has ended, and its four bytes do not read as a number: Qt reads "21\0\0" (the
+    // process id 12594) as process 21, sees it gone and takes the lock for stale at once.
+    qint64 pid = 0;
+    for (int tries = 0; tries < 100 && (pid == 0 || readsAsText(pid)); ++tries) {
+        QProcess ended;
+        ended.start("true");
+        QVERIFY(ended.waitForStarted(5000));
+        pid = ended.processId();
+        QVERIFY(ended.waitForFinished(5000));
+    }
+    QVERIFY(!readsAsText(pid));
     const ForeignLock lock(pty.lockFilePath(), "binary", pid);
     if (!lock.isWritten()) {
         QSKIP("the lock folder is not writable here, or the port is locked already");
