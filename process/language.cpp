@@ -60,11 +60,15 @@ bool messagesInC() {
 } // namespace
 
 QStringList Available() {
-    QStringList found{QStringLiteral("en")};
-    for (const QString& file :
-         QDir(kFolder).entryList({QStringLiteral("qtrv_*.qm")}, QDir::Files, QDir::Name)) {
-        found << file.mid(5, file.size() - 8);
-    }
+    // The catalogues are built into the program: listed once, however often a language is sought.
+    static const QStringList found = [] {
+        QStringList languages{QStringLiteral("en")};
+        for (const QString& file :
+             QDir(kFolder).entryList({QStringLiteral("qtrv_*.qm")}, QDir::Files, QDir::Name)) {
+            languages << file.mid(5, file.size() - 8);
+        }
+        return languages;
+    }();
     return found;
 }
 
