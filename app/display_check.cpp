@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QLibraryInfo>
 #include <QProcessEnvironment>
 
@@ -39,10 +40,16 @@ bool answers(const QString& path) {
     return connected;
 }
 
-bool hasPlugin(const DisplaySetting& setting, const QString& pattern) {
+// Whether a plugin whose file name starts with the prefix is there. A name filter would do, but
+// it builds a regular expression, and its compiler's memory stays with the window all its life.
+bool hasPlugin(const DisplaySetting& setting, QLatin1String prefix) {
     for (const QString& folder : setting.pluginFolders) {
-        if (!QDir(folder).entryList({pattern}, QDir::Files).isEmpty()) {
-            return true;
+        QDirIterator files(folder, QDir::Files);
+        while (files.hasNext()) {
+            files.next();
+            if (files.fileName().startsWith(prefix)) {
+                return true;
+            }
         }
     }
     return false;
@@ -51,7 +58,7 @@ bool hasPlugin(const DisplaySetting& setting, const QString& pattern) {
 // Why the X11 display cannot be reached, or nothing. Only local displays (":0", "unix:0.1")
 // are tried; Qt itself finds out about a remote one.
 std::optional<QString> x11Problem(const DisplaySetting& setting) {
-    if (!hasPlugin(setting, QStringLiteral("libqxcb*"))) {
+    if (!hasPlugin(setting, QLatin1String("libqxcb"))) {
         //: %1 the command that installs it.
         return QCoreApplication::translate("DisplayCheck", "Qt's X11 support is missing: %1")
             .arg(QStringLiteral("sudo apt install qt6-qpa-plugins"));
@@ -80,7 +87,7 @@ std::optional<QString> x11Problem(const DisplaySetting& setting) {
 }
 
 std::optional<QString> waylandProblem(const DisplaySetting& setting) {
-    if (!hasPlugin(setting, QStringLiteral("libqwayland*"))) {
+    if (!hasPlugin(setting, QLatin1String("libqwayland"))) {
         //: %1 the command that installs it.
         return QCoreApplication::translate(
                    "DisplayCheck",

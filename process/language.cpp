@@ -63,9 +63,11 @@ QStringList Available() {
     // The catalogues are built into the program: listed once, however often a language is sought.
     static const QStringList found = [] {
         QStringList languages{QStringLiteral("en")};
-        for (const QString& file :
-             QDir(kFolder).entryList({QStringLiteral("qtrv_*.qm")}, QDir::Files, QDir::Name)) {
-            languages << file.mid(5, file.size() - 8);
+        // Without a name filter, which would build a regular expression for this one listing.
+        for (const QString& file : QDir(kFolder).entryList(QDir::Files, QDir::Name)) {
+            if (file.startsWith(QLatin1String("qtrv_")) && file.endsWith(QLatin1String(".qm"))) {
+                languages << file.mid(5, file.size() - 8);
+            }
         }
         return languages;
     }();
