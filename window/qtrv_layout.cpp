@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QFont>
+#include <QFontDatabase>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,7 +30,9 @@ int pixels(int twips) {
 
 // The faces the window was drawn with, each followed by the libre faces that stand in for it
 // where it is missing: a metric-compatible sans for Arial and a bold script for the decorative
-// Magneto. Naming the stand-ins here spares Qt a costly search for fallbacks at start-up.
+// Magneto. Only the faces this system has are named: for each missing face named before the
+// one it has, Qt would sort every font of the system for fallbacks (fontconfig's FcFontSort),
+// about a millisecond of the window's start each time.
 QFont boldFont(const QString& family, qreal points) {
     static const QHash<QString, QStringList> standIns{
         {QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")}},
@@ -38,8 +41,16 @@ QFont boldFont(const QString& family, qreal points) {
         {QStringLiteral("Magneto"),
          {QStringLiteral("Dancing Script"), QStringLiteral("URW Chancery L"),
           QStringLiteral("Z003")}}};
+    static const QStringList installed = QFontDatabase::families();
+    const QStringList named = QStringList{family} + standIns.value(family);
+    QStringList present;
+    for (const QString& face : named) {
+        if (installed.contains(face, Qt::CaseInsensitive)) {
+            present << face;
+        }
+    }
     QFont font;
-    font.setFamilies(QStringList{family} + standIns.value(family));
+    font.setFamilies(present.isEmpty() ? named : present);
     font.setPointSizeF(points);
     font.setBold(true);
     return font;

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -118,7 +120,16 @@ void TestWindowLayout::controlsAsCreated() {
     const QRect expected(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0),
                          qRound(twips.width() / 15.0), qRound(twips.height() / 15.0));
     QCOMPARE(control->geometry(), expected);
-    QCOMPARE(control->font().family(), family);
+    // The design's face where this system has it; where it has not, only faces it has are
+    // named (a missing one would have Qt search for fallbacks at start-up), and the first is drawn.
+    const QStringList named = control->font().families();
+    QVERIFY(!named.isEmpty());
+    if (QFontDatabase::families().contains(family, Qt::CaseInsensitive)) {
+        QCOMPARE(named.first(), family);
+    } else {
+        QVERIFY2(!named.contains(family, Qt::CaseInsensitive), qPrintable(named.join(", ")));
+    }
+    QCOMPARE(QFontInfo(control->font()).family(), named.first());
     QCOMPARE(control->font().pointSizeF(), points);
     QVERIFY(control->font().bold());
     QVERIFY(!control->font().italic() && !control->font().underline());
