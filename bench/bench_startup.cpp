@@ -2,7 +2,8 @@
 // Widgets window of the same size: time from process start to its window being mapped, and
 // resident memory a second later. The programs run in turns; each figure is a median, and each
 // ratio the median of the ratios of runs made side by side.
-// Usage: bench_startup [--runs N] [program...]   (default: the utility of this build, in English
+// Usage: bench_startup [--runs N] [program...]   (N rounds whose memory is read, after 3 N rounds
+// timed; default 15; the programs: the utility of this build, in English
 // and in German). A program may carry its arguments, blank-separated: "build/app/qtrv --lang pl".
 #include "bench_stats.h"
 
@@ -29,6 +30,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kDefaultRuns = 15;
+// Starts timed for each start whose memory is read (those take a second each).
+constexpr int kTimedRoundsPerRun = 3;
 
 pid_t spawn(const std::vector<std::string>& argv) {
     std::vector<char*> args;
@@ -91,7 +94,8 @@ struct Run {
     double residentMiB;
 };
 
-bool measure(xcb_connection_t* x, const std::vector<std::string>& command, Run& run) {
+// One start of the command: its times, and with `memory` its resident memory a second later.
+bool measure(xcb_connection_t* x, const std::vector<std::string>& command, bool memory, Run& run) {
     const auto started = Clock::now();
     const pid_t pid = spawn(command);
     if (pid < 0 || !waitForMap(x)) {
@@ -99,8 +103,10 @@ bool measure(xcb_connection_t* x, const std::vector<std::string>& command, Run& 
     }
     run.startMs = microsecondsSince(started) / 1000.0;
     run.cpuMs = mainThreadCpuMs(pid);
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    run.residentMiB = residentMiB(pid);
+    if (memory) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        run.residentMiB = residentMiB(pid);
+    }
     stop(pid);
     while (xcb_generic_event_t* event = xcb_poll_for_event(x)) {
         std::free(event); // the unmap and destroy of this run
@@ -192,26 +198,34 @@ int main(int argc, char* argv[]) {
     const std::size_t empty = programs, text = programs + 1;
     std::vector<std::vector<double>> ms(commands.size()), cpu(commands.size()),
         mib(commands.size());
-    for (int i = 0; i < runs; ++i) {
+    // The times first, each program started right after the one before, so that the starts of a
+    // round lie within a fraction of a second: a shared machine's pace drifts over seconds, and
+    // rounds a second apart for the memory took that drift into their ratios. Then the memory.
+    const int timedRounds = kTimedRoundsPerRun * runs;
+    for (int i = 0; i < timedRounds + runs; ++i) {
+        const bool memory = i >= timedRounds;
         // Each round starts with another program, so that none always runs first.
         for (std::size_t k = 0; k < commands.size(); ++k) {
             const std::size_t c = (k + static_cast<std::size_t>(i)) % commands.size();
             Run run{};
-            if (!measure(x, commands[c], run)) {
+            if (!measure(x, commands[c], memory, run)) {
                 std::fprintf(stderr, "a window did not appear\n");
                 stop(xvfb);
                 return 1;
             }
-            ms[c].push_back(run.startMs);
-            cpu[c].push_back(run.cpuMs);
-            mib[c].push_back(run.residentMiB);
+            if (memory) {
+                mib[c].push_back(run.residentMiB);
+            } else {
+                ms[c].push_back(run.startMs);
+                cpu[c].push_back(run.cpuMs);
+            }
         }
     }
     xcb_disconnect(x);
     stop(xvfb);
     ::rmdir(runtime);
 
-    std::printf("start to window mapped (Xvfb), median of %d paired runs\n", runs);
+    std::printf("start to window mapped (Xvfb), median of %d paired runs\n", timedRounds);
     std::printf("  bare window with one line of text: %7.1f ms\n", percentile(ms[text], 0.5));
     std::printf("  bare window, empty:                %7.1f ms\n", percentile(ms[empty], 0.5));
     for (std::size_t p = 0; p < programs; ++p) {
