@@ -9,6 +9,10 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -88,6 +92,36 @@ PortDevice describe(const QString& sysfsEntry, const QString& name, PortDevice::
     return device;
 }
 
+// A virtual console (tty0 to tty63): never hardware, and most of the folder's entries.
+bool isVirtualConsole(const QString& name) {
+    if (name.size() < 4 || !name.startsWith(QLatin1String("tty"))) {
+        return false;
+    }
+    return std::all_of(name.begin() + 3, name.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// The names in /sys/class/tty that may stand for a serial port, and whether each has a device
+// behind it. Read with readdir and one access() a name: QDir's listing looked up every entry
+// (each a link into sysfs) and its device again, about half a millisecond of the window's start.
+QList<std::pair<QString, bool>> ttyEntries(const QString& folder) {
+    QList<std::pair<QString, bool>> entries;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (dir == nullptr) {
+        return entries;
+    }
+    const int dirFd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name.startsWith(QLatin1Char('.')) || isVirtualConsole(name)) {
+            continue;
+        }
+        const QByteArray device = QByteArray(entry->d_name) + "/device";
+        entries.append({name, ::faccessat(dirFd, device.constData(), F_OK, 0) == 0});
+    }
+    ::closedir(dir);
+    return entries;
+}
+
 // The serial ports the system reports under `root`: ttys with a device behind them, and the
 // rfcomm devices, which have one only while connected (then a Bluetooth link, whose adapter's
 // USB ids are not theirs). Built-in UART entries whose chip is absent (type 0) are left out, so
@@ -96,7 +130,7 @@ QList<Ranked> systemPorts(const QString& root) {
     QList<Ranked> ports;
     const QDir ttys(root + QStringLiteral("/sys/class/tty"));
     const QString bluez = root + QStringLiteral("/var/lib/bluetooth");
-    for (const QString& name : ttys.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System)) {
+    for (const auto& [name, hasDevice] : ttyEntries(ttys.path())) {
         const QString entry = ttys.filePath(name);
         const Group group = systemPortGroup(name);
         if (group == kBluetooth) {
@@ -104,7 +138,7 @@ QList<Ranked> systemPorts(const QString& root) {
                 {group, TrailingNumber(name), bluetooth::DescribeRfcomm(ttys.path(), name, bluez)});
             continue;
         }
-        if (!QFileInfo::exists(entry + QStringLiteral("/device"))) {
+        if (!hasDevice) {
             continue; // consoles and other ttys without hardware
         }
         if (group == kBuiltIn && readSysfs(entry + QStringLiteral("/type")) == QLatin1String("0")) {
