@@ -25,19 +25,6 @@ const char* const kQtOptionsWithValue[] = {"platform",      "platformpluginpath"
                                            "title",         "visual"};
 const char* const kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
-// The parser's own words in the help and in the mistakes, which Qt translates in its context
-// as it says them: marked here, the catalogues carry them too.
-[[maybe_unused]] const char* const kParserWords[] = {
-    QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1"),
-    QT_TRANSLATE_NOOP("QCommandLineParser", "[options]"),
-    QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
-    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
-    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
-    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
-    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
-    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
-    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'.")};
-
 void print(FILE* to, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), to);
     std::fflush(to);

@@ -123,8 +123,6 @@ double ratioQuantile(double fraction, const std::vector<double>& a, const std::v
     return percentile(ratios, fraction);
 }
 
-} // namespace
-
 // A program as its command line reads.
 std::string named(const std::vector<std::string>& command) {
     std::string line;
@@ -133,6 +131,8 @@ std::string named(const std::vector<std::string>& command) {
     }
     return line;
 }
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     int display = 90;

@@ -19,15 +19,6 @@ namespace {
 constexpr std::chrono::milliseconds kDefaultTimeout{2000};
 constexpr double kLongestTimeoutSeconds = 3600;
 
-// What Qt's command-line parser says of a slip, marked here so that the catalogues carry them
-// (the parser looks them up in its own context, "QCommandLineParser").
-[[maybe_unused]] constexpr const char* kParserTexts[] = {
-    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
-    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
-    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
-    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
-};
-
 } // namespace
 
 QString Usage() {

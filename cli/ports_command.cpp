@@ -6,7 +6,6 @@
 #include "commands.h"
 #include "console.h"
 #include "device_check.h"
-#include "driver_problem.h"
 #include "port_catalogue.h"
 #include "shown_text.h"
 
@@ -103,8 +102,7 @@ int RunPorts(const QStringList& arguments) {
                                  {QStringLiteral("message"), problem.message}});
         //: In qtrvctl ports, the state of an adapter whose driver failed: %1 what Windows says.
         const QString state = QCoreApplication::translate("qtrvctl", "driver problem: %1")
-                                  .arg(shown(QString::fromStdString(com_ports::DriverProblem(
-                                      static_cast<unsigned>(problem.problemCode), true))));
+                                  .arg(shown(problem.problem));
         lines += QStringLiteral("-\t%1\t%2\t%3\n")
                      .arg(device.isEmpty() ? QStringLiteral("-") : shown(device),
                           shown(problem.adapter), state)

@@ -26,7 +26,7 @@ struct PortDevice {
 // Manager), so that it gives no port to open. Worded by com_ports::FailedAdapterMessage.
 struct AdapterProblem {
     QString adapter; // which adapter: "FT232R USB UART (USB\VID_0403&PID_6001)"
-    QString problem; // what is wrong and what to do: "no driver is installed for it (...) ..."
+    QString problem; // what is wrong and what to do, in the user's language: "no driver is ..."
     QString message; // both in a sentence, the adapter named first
     int problemCode = 0;
     int portNumber = 0; // n of COMn when it has one, else 0

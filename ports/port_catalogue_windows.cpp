@@ -45,11 +45,12 @@ QList<PortDevice> PortCatalogue::scan(const QString& /*root*/) {
 QList<AdapterProblem> PortCatalogue::findAdapterProblems() {
     QList<AdapterProblem> problems;
     for (const com_ports::FailedAdapter& adapter : windows_ports::ListFailedAdapters()) {
-        problems.append({QString::fromStdString(com_ports::AdapterName(adapter)),
-                         QString::fromStdString(com_ports::DriverProblem(adapter.problemCode)),
-                         QString::fromStdString(com_ports::FailedAdapterMessage(adapter)),
-                         static_cast<int>(adapter.problemCode), adapter.number,
-                         QString::fromStdString(com_ports::FailedAdapterMessage(adapter, true))});
+        problems.append(
+            {QString::fromStdString(com_ports::AdapterName(adapter)),
+             QString::fromStdString(com_ports::DriverProblem(adapter.problemCode, true)),
+             QString::fromStdString(com_ports::FailedAdapterMessage(adapter)),
+             static_cast<int>(adapter.problemCode), adapter.number,
+             QString::fromStdString(com_ports::FailedAdapterMessage(adapter, true))});
     }
     return problems;
 }

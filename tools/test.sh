@@ -82,17 +82,19 @@ suite() {
 # docs/architecture.md by a check whose own test shows it fails for each kind of crossing; the
 # catalogues held to the code and to their texts' places, by a check with a test of its own too.
 code_style() {
-    local log
     git -C "$root" ls-files -z '*.cpp' '*.h' | (cd "$root" && xargs -0 clang-format --dry-run --Werror) &&
         echo "clang-format: clean" || return 1
-    log=$(python3 "$root/tests/tools/test_check_architecture.py" 2>&1) ||
-        { echo "$log"; echo "the architecture check's own test failed"; return 1; }
-    echo "the architecture check's own test: ${log##*$'\n'}"
-    python3 "$root/tools/check_architecture.py" "$root" || return 1
-    log=$(python3 "$root/tests/tools/test_check_catalogues.py" 2>&1) ||
-        { echo "$log"; echo "the catalogues' check's own test failed"; return 1; }
-    echo "the catalogues' check's own test: ${log##*$'\n'}"
-    python3 "$root/tools/check_catalogues.py" "$root"
+    checked "the architecture check" architecture && checked "the catalogues' check" catalogues
+}
+
+# A check of tools/check_NAME.py: its own test first (tests/tools/test_check_NAME.py), then the
+# check over the tree. WHAT names it in the log.
+checked() {
+    local what=$1 name=$2 log
+    log=$(python3 "$root/tests/tools/test_check_$name.py" 2>&1) ||
+        { echo "$log"; echo "$what's own test failed"; return 1; }
+    echo "$what's own test: ${log##*$'\n'}"
+    python3 "$root/tools/check_$name.py" "$root"
 }
 
 sanitizer_env=(

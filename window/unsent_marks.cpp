@@ -7,7 +7,6 @@
 #include "tune_settings.h"
 #include "unsent_changes.h"
 
-#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>

@@ -23,7 +23,6 @@ class Catalogue {
   public:
     explicit Catalogue(std::string language = "en");
 
-    const std::string& language() const { return m_language; }
     bool empty() const { return m_texts.empty(); }
 
     // A finished translation of `source` in `context`: one form, or one per plural form (a

@@ -14,9 +14,7 @@ class TestCatalogue : public QObject {
         QTest::addColumn<QList<int>>("counts");
         QTest::addColumn<QList<int>>("chosen");
         const QList<int> counts{0, 1, 2, 3, 4, 5, 11, 12, 14, 21, 22, 25, 101, 111, 112, 122};
-        QTest::newRow("en") << "en" << 2 << counts
-                            << QList<int>{1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-        for (const char* oneOther : {"de", "es", "it", "pt", "de_AT"}) {
+        for (const char* oneOther : {"en", "de", "es", "it", "pt", "de_AT"}) {
             QTest::newRow(oneOther) << oneOther << 2 << counts
                                     << QList<int>{1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
         }

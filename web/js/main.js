@@ -37,10 +37,8 @@ async function start() {
     sayDocumentTexts();
     sayUnavailable();
     form.sayAgain();
-    document.documentElement.dataset.language = now;
   });
   chooser.show(speaking);
-  document.documentElement.dataset.language = speaking;
   followKeyboard();
   byId('form').removeAttribute('aria-busy');
   byId('bExit').focus(); // the first control of the order enabled at start

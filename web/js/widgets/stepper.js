@@ -53,11 +53,11 @@ function stepButton(box, sign, step) {
   return button;
 }
 
-// The - and + of `box`, whose caption is `caption`; `step(direction)` steps it by -1 or +1.
-export function addSteppers(box, caption, step) {
+// The - and + of `box`; `step(direction)` steps it by -1 or +1. Named by nameSteppers once the
+// box's caption is said.
+export function addSteppers(box, step) {
   const down = stepButton(box, '-', () => step(-1));
   const up = stepButton(box, '+', () => step(1));
-  nameSteppers([down, up], caption);
   box.after(down, up);
   return [down, up];
 }

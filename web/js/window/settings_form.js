@@ -31,10 +31,11 @@ export class SettingsForm {
     this.keys = core.settingsKeys();
     this.parameters = Object.fromEntries(this.keys.map((k, i) => [k, i < kPercentages ? 0 : false]));
     this.boxChanged = boxChanged;
-    this.boxes.forEach((p, i) => p.box.addEventListener('input', () => boxChanged(i)));
-    // The - and + shown beside each box on a phone.
-    this.steppers = this.boxes.flatMap((p, i) =>
-      addSteppers(p.box, '', (direction) => this.step(i, direction)));
+    this.boxes.forEach((p, i) => {
+      p.box.addEventListener('input', () => boxChanged(i));
+      // The - and + shown beside each box on a phone.
+      p.steppers = addSteppers(p.box, (direction) => this.step(i, direction));
+    });
     this.sayAgain();
   }
 
@@ -43,7 +44,7 @@ export class SettingsForm {
   sayAgain() {
     this.boxes.forEach((p, i) => {
       p.caption.textContent = this.core.settingCaption(i);
-      nameSteppers(this.steppers.slice(2 * i, 2 * i + 2), p.caption.textContent);
+      nameSteppers(p.steppers, p.caption.textContent);
     });
     this.bCalG.textContent = this.core.settingCaption(kCalibrateG);
     this.showSwitchCaptions();
@@ -55,7 +56,8 @@ export class SettingsForm {
   }
 
   setEnabled(enabled) {
-    for (const control of [this.bSave, this.bDef, ...this.steppers, ...this.controls()]) {
+    const steppers = this.boxes.flatMap((p) => p.steppers);
+    for (const control of [this.bSave, this.bDef, ...steppers, ...this.controls()]) {
       control.disabled = !enabled;
     }
   }
