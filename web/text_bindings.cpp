@@ -3,15 +3,15 @@
 // page's converted copy of translations/qtrv_<lang>.ts.
 #include "catalogue.h"
 #include "page_texts.h"
+#include "say.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 #include <nlohmann/json.hpp>
 
-#include <array>
 #include <cstddef>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 using emscripten::val;
@@ -19,23 +19,6 @@ using emscripten::val;
 namespace {
 
 constexpr std::size_t kMostPlaces = 9;
-
-// Fills the first N of `places` into `said` in one pass (Say's own rule).
-template <std::size_t... I>
-std::string fillFirst(std::string_view said, const std::vector<std::string>& places,
-                      std::index_sequence<I...>) {
-    return words::FillPlaces(said, {std::string_view(places[I])...});
-}
-
-template <std::size_t N>
-std::string fill(std::string_view said, const std::vector<std::string>& places) {
-    return fillFirst(said, places, std::make_index_sequence<N>());
-}
-
-template <std::size_t... N> constexpr auto fillers(std::index_sequence<N...>) {
-    using Filler = std::string (*)(std::string_view, const std::vector<std::string>&);
-    return std::array<Filler, sizeof...(N)>{&fill<N>...};
-}
 
 // The text named `name` in the language in use, its places filled by the strings of `places`
 // and %n by `count` (-1 for a text not counted); null when no text has that name or there are
@@ -48,8 +31,8 @@ val sayText(const std::string& name, const val& places, int count) {
     }
     // The lookup and %n first (a count's digits hold no place), then the places in one pass.
     const std::string said = count >= 0 ? words::SayCount(*text, count) : words::Say(*text);
-    static constexpr auto kFillers = fillers(std::make_index_sequence<kMostPlaces + 1>());
-    return val(kFillers[given.size()](said, given));
+    const std::vector<std::string_view> views(given.begin(), given.end());
+    return val(words::FillPlaces(said, views));
 }
 
 // Every name, for the page's tests.

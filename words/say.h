@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -38,7 +39,11 @@ std::string SayCount(const Text& text, int count,
                      std::initializer_list<std::string_view> places = {});
 
 // Fills the places of a text already in the user's language (what Say does after the lookup).
-std::string FillPlaces(std::string_view said, std::initializer_list<std::string_view> places,
+std::string FillPlaces(std::string_view said, std::span<const std::string_view> places,
                        int count = -1);
+inline std::string FillPlaces(std::string_view said, std::initializer_list<std::string_view> places,
+                              int count = -1) {
+    return FillPlaces(said, std::span(places.begin(), places.size()), count);
+}
 
 } // namespace words
