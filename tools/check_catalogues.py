@@ -23,7 +23,13 @@ from pathlib import Path
 PLACE = re.compile(r"%([1-9n])")
 # Access keys: "&" before a letter; "&&" is a written ampersand.
 ACCESS = re.compile(r"&(?!&)(?=\w)")
-FORMS = {"pl": 3, "ru": 3, "zh_CN": 1}
+# Plural forms a language's counted texts have, by the language alone (zh_CN and zh_TW alike),
+# as words/catalogue.cpp (ruleOf) gives them to the page; two for the rest.
+FORMS = {"pl": 3, "ru": 3, "uk": 3, "be": 3, "zh": 1, "ja": 1, "ko": 1}
+
+
+def plural_forms(lang):
+    return FORMS.get(re.split(r"[_-]", lang)[0], 2)
 
 
 def texts(path):
@@ -54,8 +60,8 @@ def own_faults(path):
             continue
         where = f"{path.name}: {context}: \"{source}\""
         forms = value if numerus else [value]
-        if numerus and len(forms) != FORMS.get(lang, 2):
-            faults.append(f"{where} has {len(forms)} plural forms, {lang} has {FORMS.get(lang, 2)}")
+        if numerus and len(forms) != plural_forms(lang):
+            faults.append(f"{where} has {len(forms)} plural forms, {lang} has {plural_forms(lang)}")
         for form in forms:
             if sorted(set(PLACE.findall(form))) != sorted(set(PLACE.findall(source))):
                 faults.append(f"{where}: \"{form}\" does not keep the places of its text")
