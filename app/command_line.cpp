@@ -37,7 +37,9 @@ class Options {
   public:
     enum class Answer { None, Help, HelpAll, Version, Mistake };
 
-    Options();
+    // `forHelp`: the options as the help shows them, the languages there are listed; without it
+    // they are only read.
+    explicit Options(bool forHelp = false);
     // What `arguments` ask; answer() says what qtrv answers at once instead of running.
     CommandLine read(const QStringList& arguments);
     Answer answer() const { return m_answer; }
@@ -59,18 +61,20 @@ class Options {
                                tr("The window's colours: light, dark, or system to follow the "
                                   "desktop (the default)."),
                                QStringLiteral("light|dark|system"), QStringLiteral("system")};
-    //: %1 the languages qtrv speaks ("en, de, fr, ...").
-    QCommandLineOption m_language{
-        QStringLiteral("lang"),
-        tr("The language of the window's words: %1. Without it, the desktop's language.")
-            .arg(language::Available().join(QStringLiteral(", "))),
-        //: The value of --lang: a language's tag, such as de or pt_BR.
-        tr("LANG")};
+    // Described in Options(): the languages are listed only for a help that is shown.
+    //: The value of --lang: a language's tag, such as de or pt_BR.
+    QCommandLineOption m_language{QStringLiteral("lang"), QString(), tr("LANG")};
     Answer m_answer = Answer::None;
     QString m_mistake;
 };
 
-Options::Options() : m_help(m_parser.addHelpOption()) {
+Options::Options(bool forHelp) : m_help(m_parser.addHelpOption()) {
+    if (forHelp) {
+        //: %1 the languages qtrv speaks ("en, de, fr, ...").
+        m_language.setDescription(
+            tr("The language of the window's words: %1. Without it, the desktop's language.")
+                .arg(language::Available().join(QStringLiteral(", "))));
+    }
     // "-platform xcb" is one option, as QApplication reads it, not the letters p, l, a, ...
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     m_parser.setApplicationDescription(
@@ -158,7 +162,7 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
     // The help and the mistakes in the language the window would speak: read again with their
     // words in it.
     const WordsBeforeWindow words(result.language);
-    Options options;
+    Options options(true);
     options.read(arguments);
     options.say();
     result.exitStatus = answer == Options::Answer::Mistake ? 2 : 0;
