@@ -59,6 +59,10 @@ bool messagesInC() {
 
 } // namespace
 
+void SayThroughQt() {
+    words::UseLookup(&lookUp);
+}
+
 QStringList Available() {
     // The catalogues are built into the program: listed once, however often a language is sought.
     static const QStringList found = [] {
@@ -122,7 +126,7 @@ QString Use(const QString& chosen, bool* found) {
     }
     QCoreApplication::installTranslator(translator);
     installed = translator;
-    words::UseLookup(&lookUp);
+    SayThroughQt();
     return use;
 }
 

@@ -16,4 +16,8 @@ QString Use(const QString& chosen, bool* found = nullptr);
 // The languages with a catalogue, English first: "en", "de", ...
 QStringList Available();
 
+// Has words::Say look its texts up as Qt's translate() does, through the translators installed
+// (what Use does with a catalogue): for a translator installed by other means, a test's own.
+void SayThroughQt();
+
 } // namespace language

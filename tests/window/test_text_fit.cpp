@@ -92,10 +92,6 @@ class Stretcher : public QTranslator {
     }
 };
 
-std::string lookUp(const char* context, const char* source, int count) {
-    return QCoreApplication::translate(context, source, nullptr, count).toStdString();
-}
-
 } // namespace
 
 void TestTextFit::initTestCase() {
@@ -228,7 +224,7 @@ void TestTextFit::aStretchedCatalogueIsFound() {
     // Installed as language::Use installs a catalogue, for tr() and for the shared texts.
     Stretcher stretcher;
     QCoreApplication::installTranslator(&stretcher);
-    words::UseLookup(&lookUp);
+    language::SayThroughQt();
     QList<Fit> seen;
     TourTheWindow(QString(), QStringLiteral("stretched"), &seen);
     words::UseLookup(nullptr);

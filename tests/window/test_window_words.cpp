@@ -4,6 +4,7 @@
 // their places filled inside.
 #include "history_dialog.h"
 #include "indicator_shape.h"
+#include "language.h"
 #include "say.h"
 #include "window_driver.h"
 
@@ -51,10 +52,6 @@ class Brackets : public QTranslator {
     bool isEmpty() const override { return false; }
 };
 
-std::string lookUp(const char* context, const char* source, int count) {
-    return QCoreApplication::translate(context, source, nullptr, count).toStdString();
-}
-
 QString accessibleName(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
 }
@@ -63,7 +60,7 @@ QString accessibleName(QWidget* widget) {
 
 void TestWindowWords::initTestCase() {
     QCoreApplication::installTranslator(new Brackets(this));
-    words::UseLookup(&lookUp);
+    language::SayThroughQt();
 }
 
 void TestWindowWords::init() {
