@@ -7,6 +7,7 @@
 #include "qtrv.h"
 #include "scheme_palette.h"
 #include "status_line.h"
+#include "window_driver.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -132,13 +133,7 @@ void TestSchemeContrast::windowTextReads() {
     QFETCH(ColourScheme, scheme);
     QFETCH(QString, control);
     QVERIFY(m_look->show(scheme));
-    const QHash<QString, QWidget*> controls = {
-        {"tStatus", m_window->tStatus}, {"tTitle", m_window->tTitle}, {"tCPort", m_window->tCPort},
-        {"lAccel", m_window->lAccel},   {"Label2", m_window->Label2}, {"Label1", m_window->Label1},
-        {"tLogo", m_window->tLogo},     {"pCPort", m_window->pCPort}, {"bOpen", m_window->bOpen},
-        {"bSave", m_window->bSave},     {"bExit", m_window->bExit},   {"tAccel", m_window->tAccel},
-        {"tLFB", m_window->tLFB}};
-    QWidget* widget = controls.value(control);
+    QWidget* widget = ControlsByName(*m_window)[control];
     QVERIFY(widget);
     // What the control itself draws with, in its own state: a control that takes nothing just
     // now (Save before a report) is held to it too once it takes input again.

@@ -88,17 +88,7 @@ void TestWindowLayout::controlsAsCreated() {
     QFETCH(QString, family);
     QFETCH(double, points);
     QFETCH(bool, enabled);
-    const std::map<QString, QWidget*> controls{
-        {"tTitle", w->tTitle}, {"tLogo", w->tLogo},   {"tCPort", w->tCPort},
-        {"pCPort", w->pCPort}, {"bOpen", w->bOpen},   {"lAccel", w->lAccel},
-        {"tAccel", w->tAccel}, {"lMin", w->lMin},     {"tMin", w->tMin},
-        {"lDecel", w->lDecel}, {"tDecel", w->tDecel}, {"lMax", w->lMax},
-        {"tMax", w->tMax},     {"lTurn", w->lTurn},   {"tTurn", w->tTurn},
-        {"Label2", w->Label2}, {"tLFB", w->tLFB},     {"bCalG", w->bCalG},
-        {"bTPS", w->bTPS},     {"bEbrk", w->bEbrk},   {"bDef", w->bDef},
-        {"bSave", w->bSave},   {"bExit", w->bExit},   {"tStatus", w->tStatus},
-        {"Label1", w->Label1}};
-    QWidget* control = controls.at(name);
+    QWidget* control = ControlsByName(*w).at(name);
     QCOMPARE(control->metaObject()->className(), kind);
     QString shown;
     if (auto* l = qobject_cast<QLabel*>(control)) {

@@ -126,18 +126,8 @@ class Look {
 } // namespace
 
 void NameControls(QTRV& window) {
-    const std::pair<QWidget*, const char*> controls[] = {
-        {window.tLogo, "tLogo"},   {window.tTitle, "tTitle"}, {window.tCPort, "tCPort"},
-        {window.pCPort, "pCPort"}, {window.bOpen, "bOpen"},   {window.lAccel, "lAccel"},
-        {window.tAccel, "tAccel"}, {window.lMin, "lMin"},     {window.tMin, "tMin"},
-        {window.lDecel, "lDecel"}, {window.tDecel, "tDecel"}, {window.lMax, "lMax"},
-        {window.tMax, "tMax"},     {window.lTurn, "lTurn"},   {window.tTurn, "tTurn"},
-        {window.Label2, "Label2"}, {window.tLFB, "tLFB"},     {window.bCalG, "bCalG"},
-        {window.bTPS, "bTPS"},     {window.bEbrk, "bEbrk"},   {window.bDef, "bDef"},
-        {window.bSave, "bSave"},   {window.bExit, "bExit"},   {window.tStatus, "tStatus"},
-        {window.Label1, "Label1"}};
-    for (const auto& [control, name] : controls) {
-        control->setObjectName(QString::fromLatin1(name));
+    for (const auto& [name, control] : ControlsByName(window)) {
+        control->setObjectName(name);
     }
 }
 

@@ -1,7 +1,9 @@
 #include "window_driver.h"
 
 #include "indicator_shape.h"
+#include "status_line.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,4 +74,22 @@ QByteArray WindowDriver::report(const QString& fields) {
 
 QByteArray WindowDriver::typicalReport() {
     return "P,00100,00095,00120,00100,00010,00050,00001,00000,00000,\r";
+}
+
+std::map<QString, QWidget*> ControlsByName(QTRV& window) {
+    const std::pair<const char*, QWidget*> controls[] = {
+        {"tLogo", window.tLogo},   {"tTitle", window.tTitle}, {"tCPort", window.tCPort},
+        {"pCPort", window.pCPort}, {"bOpen", window.bOpen},   {"lAccel", window.lAccel},
+        {"tAccel", window.tAccel}, {"lMin", window.lMin},     {"tMin", window.tMin},
+        {"lDecel", window.lDecel}, {"tDecel", window.tDecel}, {"lMax", window.lMax},
+        {"tMax", window.tMax},     {"lTurn", window.lTurn},   {"tTurn", window.tTurn},
+        {"Label2", window.Label2}, {"tLFB", window.tLFB},     {"bCalG", window.bCalG},
+        {"bTPS", window.bTPS},     {"bEbrk", window.bEbrk},   {"bDef", window.bDef},
+        {"bSave", window.bSave},   {"bExit", window.bExit},   {"tStatus", window.tStatus},
+        {"Label1", window.Label1}};
+    std::map<QString, QWidget*> byName;
+    for (const auto& [name, control] : controls) {
+        byName.emplace(QString::fromLatin1(name), control);
+    }
+    return byName;
 }

@@ -4,7 +4,11 @@
 #include "pty_pair.h"
 #include "qtrv.h"
 
+#include <map>
 #include <memory>
+
+// The window's controls by the names the design gives them: "tLogo", "pCPort", "bSave", ...
+std::map<QString, QWidget*> ControlsByName(QTRV& window);
 
 // The window on a controller played by the test: port 1 is the far end of `controller`.
 class WindowDriver {
