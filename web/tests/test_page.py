@@ -12,12 +12,11 @@ screenshots and logs go).
 import json
 import os
 import shutil
-import struct
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
-import zlib
 from pathlib import Path
 
 from selenium import webdriver
@@ -26,44 +25,14 @@ from selenium.webdriver.common.keys import Keys
 
 from page_case import HERE, LOST, OUT, REPORT, WEB, PageCase
 
+sys.path.insert(0, str(HERE.parent.parent / 'tools'))
+from png_rows import png_rows  # noqa: E402  (tools/png_rows.py)
+
 
 def png_pixels(path):
     """(width, height, rows of (r, g, b)) of an 8-bit RGB or RGBA PNG."""
-    data = Path(path).read_bytes()
-    at, chunks, width = 8, b'', 0
-    while at < len(data):
-        size, kind = struct.unpack('>I4s', data[at:at + 8])
-        body = data[at + 8:at + 8 + size]
-        if kind == b'IHDR':
-            width, height, depth, colour = struct.unpack('>IIBB', body[:10])
-            assert depth == 8 and colour in (2, 6), 'an 8-bit RGB or RGBA PNG'
-            step = 3 if colour == 2 else 4
-        elif kind == b'IDAT':
-            chunks += body
-        at += 12 + size
-    raw = zlib.decompress(chunks)
-    stride = width * step
-    rows, previous = [], bytearray(stride)
-    for y in range(height):
-        kind = raw[y * (stride + 1)]
-        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for x in range(stride):
-            a = line[x - step] if x >= step else 0
-            b = previous[x]
-            c = previous[x - step] if x >= step else 0
-            if kind == 1:
-                line[x] = (line[x] + a) & 255
-            elif kind == 2:
-                line[x] = (line[x] + b) & 255
-            elif kind == 3:
-                line[x] = (line[x] + (a + b) // 2) & 255
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append([tuple(line[i:i + 3]) for i in range(0, stride, step)])
-        previous = line
-    return width, height, rows
+    width, height, step, rows = png_rows(Path(path).read_bytes())
+    return width, height, [[tuple(row[i:i + 3]) for i in range(0, len(row), step)] for row in rows]
 
 
 def box_of(rows, colour):

@@ -3,63 +3,12 @@
 // accessibility tree gives the controls (found over WebDriver BiDi's accessibility locator), the
 // keyboard's order, the line of a browser without Web Serial, the window's pixels and places.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { inflateSync } from 'node:zlib';
-import { Firefox, OUT, REPORT } from './firefox_case.mjs';
+import { Firefox, HERE, OUT, REPORT } from './firefox_case.mjs';
 
 const firefox = new Firefox().hooks();
-
-// {width, height, at(x, y) -> [r, g, b]} of an 8-bit RGB or RGBA PNG.
-function pngPixels(path) {
-  const data = readFileSync(path);
-  let at = 8, width = 0, height = 0, step = 0;
-  const chunks = [];
-  while (at < data.length) {
-    const size = data.readUInt32BE(at);
-    const kind = data.toString('latin1', at + 4, at + 8);
-    const body = data.subarray(at + 8, at + 8 + size);
-    if (kind === 'IHDR') {
-      [width, height] = [body.readUInt32BE(0), body.readUInt32BE(4)];
-      assert.ok(body[8] === 8 && [2, 6].includes(body[9]), 'an 8-bit RGB or RGBA PNG');
-      step = body[9] === 2 ? 3 : 4;
-    } else if (kind === 'IDAT') {
-      chunks.push(body);
-    }
-    at += 12 + size;
-  }
-  const raw = inflateSync(Buffer.concat(chunks));
-  const stride = width * step;
-  const pixels = Buffer.alloc(stride * height);
-  for (let y = 0; y < height; y += 1) {
-    const filter = raw[y * (stride + 1)];
-    for (let x = 0; x < stride; x += 1) {
-      const a = x >= step ? pixels[y * stride + x - step] : 0;
-      const b = y > 0 ? pixels[(y - 1) * stride + x] : 0;
-      const c = x >= step && y > 0 ? pixels[(y - 1) * stride + x - step] : 0;
-      const p = a + b - c;
-      const paeth = Math.abs(p - a) <= Math.abs(p - b) && Math.abs(p - a) <= Math.abs(p - c) ? a
-        : Math.abs(p - b) <= Math.abs(p - c) ? b : c;
-      const predicted = [0, a, b, (a + b) >> 1, paeth][filter];
-      pixels[y * stride + x] = (raw[y * (stride + 1) + 1 + x] + predicted) & 255;
-    }
-  }
-  return { width, height, at: (x, y) => [...pixels.subarray(y * stride + x * step, y * stride + x * step + 3)] };
-}
-
-// The bounding box [left, top, right, bottom] of the pixels of one colour.
-function boxOf(image, colour) {
-  let box = null;
-  for (let y = 0; y < image.height; y += 1) {
-    for (let x = 0; x < image.width; x += 1) {
-      if (image.at(x, y).join() === colour.join()) {
-        box = box ? [Math.min(box[0], x), Math.min(box[1], y), Math.max(box[2], x), y] : [x, y, x, y];
-      }
-    }
-  }
-  return box;
-}
 
 test('the accessibility tree names every control', async () => {
   await firefox.connect();
@@ -127,8 +76,12 @@ test('a browser without Web Serial nor WebUSB says so', async () => {
 test('the page looks like the window', async () => {
   const path = join(OUT, 'firefox-page.png');
   await firefox.page.screenshot({ path });
-  // The indicator inside its black outline, at the window's pixels.
-  assert.deepEqual(boxOf(pngPixels(path), [255, 0, 0]), [290, 73, 320, 92]);
+  // The indicator inside its black outline, at the window's pixels: its red found as test_page.py
+  // finds it in Chromium's screenshot.
+  const red = JSON.parse(execFileSync('/usr/bin/python3', ['-c',
+    'import json, sys, test_page as t; print(json.dumps(t.box_of(t.png_pixels(sys.argv[1])[2], (255, 0, 0))))',
+    path], { cwd: HERE, encoding: 'utf8' }));
+  assert.deepEqual(red, [290, 73, 320, 92]);
 });
 
 test('the layout fits the screen', async () => {
