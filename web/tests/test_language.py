@@ -28,21 +28,30 @@ LINE = ('{"device":"sim","format":"qtrv-history","kind":"read from QTRV","port":
         '"min_output":10,"tps_reverse":true,"turning":130},"time":"2026-12-12T19:20:01.123Z"}\n')
 
 
+def german_page(folder):
+    """The built page copied into FOLDER/web with a German catalogue of its own (qtrv_de.ts here,
+    a few texts translated), in the folder and inside qtrv.html; returns FOLDER/web. Firefox's
+    language cases take the same page (test_language_firefox.mjs)."""
+    folder = Path(folder)
+    web = folder / 'web'
+    shutil.copytree(WEB, web)
+    i18n = folder / 'i18n'
+    subprocess.run([sys.executable, str(ROOT / 'tools' / 'catalogue_to_page.py'), str(i18n),
+                    str(HERE / 'qtrv_de.ts')], check=True)
+    shutil.copy(i18n / 'de.json', web / 'i18n' / 'de.json')
+    core = WEB.parent / f'{WEB.name}-wasm' / 'qtrv_core_single.mjs'
+    subprocess.run([sys.executable, str(ROOT / 'web' / 'bundle.py'), '--catalogues', str(i18n),
+                    str(ROOT / 'web'), str(core),
+                    str(ROOT / 'packaging' / 'example.qtrv.TuningUtility.svg'),
+                    str(web / 'qtrv.html')], check=True)
+    return web
+
+
 class LanguageTest(PageCase):
     @classmethod
     def setUpClass(cls):
         cls.folder = Path(tempfile.mkdtemp(prefix='qtrv-web-de-'))
-        cls.web = cls.folder / 'web'
-        shutil.copytree(WEB, cls.web)
-        i18n = cls.folder / 'i18n'
-        subprocess.run([sys.executable, str(ROOT / 'tools' / 'catalogue_to_page.py'), str(i18n),
-                        str(HERE / 'qtrv_de.ts')], check=True)
-        shutil.copy(i18n / 'de.json', cls.web / 'i18n' / 'de.json')
-        core = WEB.parent / f'{WEB.name}-wasm' / 'qtrv_core_single.mjs'
-        subprocess.run([sys.executable, str(ROOT / 'web' / 'bundle.py'), '--catalogues', str(i18n),
-                        str(ROOT / 'web'), str(core),
-                        str(ROOT / 'packaging' / 'example.qtrv.TuningUtility.svg'),
-                        str(cls.web / 'qtrv.html')], check=True)
+        cls.web = german_page(cls.folder)
         super().setUpClass()
 
     @classmethod

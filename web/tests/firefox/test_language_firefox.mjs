@@ -5,11 +5,11 @@
 // is remembered.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, cpSync, mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { basename, dirname, join } from 'node:path';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { Firefox, HERE, OUT, REPORT, ROOT, WEB, fileUrl } from './firefox_case.mjs';
+import { Firefox, HERE, REPORT, fileUrl } from './firefox_case.mjs';
 
 const BUSY = 'Cannot open port USB serial: FTDI FT232R (USB 0403:6001): busy, another program ' +
   'or browser tab holds it.';
@@ -21,17 +21,9 @@ const LINE = '{"device":"sim","format":"qtrv-history","kind":"read from QTRV","p
 
 const folder = mkdtempSync(join(tmpdir(), 'qtrv-web-de-'));
 const web = join(folder, 'web');
-before(() => {
-  cpSync(WEB, web, { recursive: true });
-  const i18n = join(folder, 'i18n');
-  execFileSync('/usr/bin/python3', [join(ROOT, 'tools', 'catalogue_to_page.py'), i18n,
-    join(HERE, 'qtrv_de.ts')]);
-  copyFileSync(join(i18n, 'de.json'), join(web, 'i18n', 'de.json'));
-  const core = join(dirname(WEB), `${basename(WEB)}-wasm`, 'qtrv_core_single.mjs');
-  execFileSync('/usr/bin/python3', [join(ROOT, 'web', 'bundle.py'), '--catalogues', i18n,
-    join(ROOT, 'web'), core, join(ROOT, 'packaging', 'example.qtrv.TuningUtility.svg'),
-    join(web, 'qtrv.html')]);
-});
+// The German page of test_language.py, built by it.
+before(() => execFileSync('/usr/bin/python3', ['-c',
+  'import sys, test_language; test_language.german_page(sys.argv[1])', folder], { cwd: HERE }));
 const firefox = new Firefox({ web }).hooks();
 after(() => rmSync(folder, { recursive: true, force: true }));
 
