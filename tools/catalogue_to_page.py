@@ -12,40 +12,26 @@ import sys
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
-UNDONE = {'unfinished', 'vanished', 'obsolete'}
+from check_catalogues import texts  # tools/check_catalogues.py: the one reader of a .ts
 
 
-def language_of(path: Path, root):
+
+def language_of(path: Path):
     """The catalogue's language as the programs name it, by its file (qtrv_pt_BR.ts: pt_BR; the
     TS element may say de_DE for de), else the TS element's."""
     if '_' in path.stem:
         return path.stem.split('_', 1)[1]
-    return root.get('language') or path.stem
-
-
-def finished(message):
-    """The message's translation: a string, a list of forms, or None when it is not finished."""
-    translation = message.find('translation')
-    if translation is None or translation.get('type') in UNDONE:
-        return None
-    if message.get('numerus') == 'yes':
-        forms = [form.text or '' for form in translation.findall('numerusform')]
-        return forms if forms and all(forms) else None
-    return translation.text or None
+    return ElementTree.parse(path).getroot().get('language') or path.stem
 
 
 def convert(path: Path):
-    """(language, {context: {source: translation}}) of one .ts file."""
-    root = ElementTree.parse(path).getroot()
+    """(language, {context: {source: translation}}) of one .ts file, read as the catalogues'
+    check reads it: only the finished translations without an empty form."""
     catalogue = {}
-    for context in root.iter('context'):
-        name = context.findtext('name') or ''
-        for message in context.iter('message'):
-            source = message.findtext('source')
-            said = finished(message)
-            if source and said is not None:
-                catalogue.setdefault(name, {})[source] = said
-    return language_of(path, root), catalogue
+    for (context, source), (numerus, value, done) in texts(path).items():
+        if source and done and value and (not numerus or all(value)):
+            catalogue.setdefault(context or '', {})[source] = value
+    return language_of(path), catalogue
 
 
 def main():

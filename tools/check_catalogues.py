@@ -43,7 +43,12 @@ def texts(path):
             if kind in ("vanished", "obsolete"):
                 continue
             numerus = message.get("numerus") == "yes"
-            value = [f.text or "" for f in tr.findall("numerusform")] if numerus else (tr.text or "")
+            if tr is None:
+                value = [] if numerus else ""
+            elif numerus:
+                value = [f.text or "" for f in tr.findall("numerusform")]
+            else:
+                value = tr.text or ""
             found[(name, message.findtext("source"))] = (numerus, value, kind != "unfinished")
     return found
 
