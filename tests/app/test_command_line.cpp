@@ -1,5 +1,7 @@
 // The programs' command lines, run as a user runs them in a terminal without a display: help,
 // version and mistakes answer at once and never open a window.
+#include "program_run.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
@@ -14,33 +16,10 @@ class TestCommandLine : public QObject {
 
 namespace {
 
-struct Run {
-    int status = -1;
-    QProcess::ExitStatus exit = QProcess::CrashExit;
-    QString out;
-    QString err;
-};
-
 // Runs `program` with no display at all, as over ssh.
-Run run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_LOGGING_RULES"}) {
-        environment.remove(QString::fromLatin1(name));
-    }
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    Run result;
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        return result;
-    }
-    result.status = process.exitCode();
-    result.exit = process.exitStatus();
-    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    result.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return result;
+ProgramRun run(const QString& program, const QStringList& arguments) {
+    return RunProgram(program, arguments,
+                      {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_LOGGING_RULES"});
 }
 
 const QString kQtrv = QStringLiteral(QTRV_PATH);
@@ -108,7 +87,7 @@ void TestCommandLine::answersWithoutWindow() {
     QFETCH(QString, out);
     QFETCH(QString, err);
 
-    const Run result = run(program, arguments);
+    const ProgramRun result = run(program, arguments);
     QCOMPARE(result.exit, QProcess::NormalExit);
     QCOMPARE(result.status, status);
     if (status == 0) {
@@ -133,7 +112,8 @@ void TestCommandLine::answersWithoutWindow() {
 void TestCommandLine::qtOptionsReachQt() {
     // An option the parser lets through must reach QApplication: a platform that does not
     // exist makes Qt itself refuse to start, naming it.
-    const Run result = run(kQtrv, {QStringLiteral("-platform"), QStringLiteral("nosuchplatform")});
+    const ProgramRun result =
+        run(kQtrv, {QStringLiteral("-platform"), QStringLiteral("nosuchplatform")});
     QVERIFY(result.exit == QProcess::CrashExit || result.status != 0);
     QVERIFY2(result.err.contains(QStringLiteral("\"nosuchplatform\"")), qPrintable(result.err));
     QVERIFY2(!result.err.contains(QStringLiteral("Unknown option")), qPrintable(result.err));

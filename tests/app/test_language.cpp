@@ -2,6 +2,7 @@
 // environment (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), each case in a process of its own as a user
 // starts the program; and what qtrv says of a language it has no catalogue for.
 #include "language.h"
+#include "program_run.h"
 
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -21,37 +22,13 @@ class TestLanguage : public QObject {
 
 namespace {
 
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
 // Runs `program` with only the language variables of `environment` set among the four, and no
 // display.
-Run run(const QString& program, const QStringList& arguments, const QStringList& environment) {
-    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
-    for (const char* name :
-         {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "DISPLAY", "WAYLAND_DISPLAY"}) {
-        variables.remove(QString::fromLatin1(name));
-    }
-    for (const QString& setting : environment) {
-        variables.insert(setting.section(QLatin1Char('='), 0, 0),
-                         setting.section(QLatin1Char('='), 1));
-    }
-    QProcess process;
-    process.setProcessEnvironment(variables);
-    process.start(program, arguments);
-    Run result;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
-        process.kill();
-        process.waitForFinished();
-        return result;
-    }
-    result.status = process.exitCode();
-    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    result.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return result;
+ProgramRun run(const QString& program, const QStringList& arguments,
+               const QStringList& environment) {
+    return RunProgram(program, arguments,
+                      {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "DISPLAY", "WAYLAND_DISPLAY"},
+                      environment);
 }
 
 const QString kProbe = QStringLiteral(LANGUAGE_PROBE_PATH);
@@ -112,7 +89,7 @@ void TestLanguage::catalogueTaken() {
     QFETCH(QString, used);
     QFETCH(bool, found);
 
-    const Run result =
+    const ProgramRun result =
         run(kProbe, chosen.isEmpty() ? QStringList() : QStringList{chosen}, environment);
     QCOMPARE(result.status, 0);
     QCOMPARE(result.err, QString());
@@ -143,7 +120,7 @@ void TestLanguage::languageWithoutCatalogue() {
     QFETCH(QString, err);
     QFETCH(QString, usage);
 
-    const Run result = run(kQtrv, arguments, {QStringLiteral("LANG=C")});
+    const ProgramRun result = run(kQtrv, arguments, {QStringLiteral("LANG=C")});
     QCOMPARE(result.status, status);
     if (err.isEmpty()) {
         QCOMPARE(result.err, QString());

@@ -1,6 +1,7 @@
 // qtrvctl's language, the real binary against a controller played on a pseudo-terminal: --lang
 // before the command, a language without texts said once and English used, and what scripts read
 // (JSON, the settings as key and value, numbers with their dot) the same in every language.
+#include "program_run.h"
 #include "qtrvctl_process.h"
 
 #include <QDir>
@@ -63,14 +64,8 @@ TestQtrvctlLanguage::Run TestQtrvctlLanguage::run(QStringList arguments,
                                                   const QStringList& environment) {
     arguments.replaceInStrings(kPort, m_controller->slavePath());
     QtrvctlProcess ctl(QStringLiteral(QTRVCTL_PATH), m_runtime.path(), m_data.path());
-    QProcessEnvironment variables = ctl.processEnvironment();
-    for (const QString& name : kLanguageVariables) {
-        variables.remove(name);
-    }
-    for (const QString& variable : environment) {
-        variables.insert(variable.section('=', 0, 0), variable.section('=', 1));
-    }
-    ctl.setProcessEnvironment(variables);
+    ctl.setProcessEnvironment(
+        WithVariables(ctl.processEnvironment(), kLanguageVariables, environment));
     QByteArray wire;
     Run done;
     const QList<QByteArray> answers = arguments.contains(QStringLiteral("read"))
