@@ -24,9 +24,6 @@
 
 namespace {
 
-// How long the far end waits for the window; only a failing test waits this out.
-constexpr int kPatience = 10000;
-
 // The shared messages without a place, which the status line shows whole.
 const words::Text kWhole[] = {
     texts::kWaitingForReport, texts::kReportReceived, texts::kDisconnected, texts::kLinkLost,
@@ -153,7 +150,8 @@ void TourTheWindow(const QString& shots, const QString& language, QList<Fit>* se
     look.status(w);
     look.at(&w, "waiting");
     QVERIFY(d.controller().write(WindowDriver::typicalReport()));
-    QVERIFY(QTest::qWaitFor([&] { return w.Shape1->fillColor() == QTRV::kGreen; }, kPatience));
+    QVERIFY(QTest::qWaitFor([&] { return w.Shape1->fillColor() == QTRV::kGreen; },
+                            WindowDriver::kPatience));
     look.status(w);
     look.at(&w, "connected");
     for (QLineEdit* box : {w.tAccel, w.tDecel, w.tTurn, w.tMax, w.tMin, w.tLFB}) {
@@ -169,24 +167,26 @@ void TourTheWindow(const QString& shots, const QString& language, QList<Fit>* se
     look.at(&w, "changed");
     w.tStatus->setText(QString()); // a save is said once the history holds it
     d.click(w.bSave);
-    QVERIFY(QTest::qWaitFor([&] { return !w.tStatus->message().isEmpty(); }, kPatience));
+    QVERIFY(
+        QTest::qWaitFor([&] { return !w.tStatus->message().isEmpty(); }, WindowDriver::kPatience));
     look.status(w);
-    QCOMPARE(d.controller().read(kPatience, 57).size(), 57);
+    QCOMPARE(d.controller().read(WindowDriver::kPatience, 57).size(), 57);
     // Saves with the read-back: answered with what was sent, with other settings, and not at all.
     w.aReadBack->setChecked(true);
     for (int answer = 0; answer < 3; ++answer) {
         w.tStatus->setText(QString());
-        QVERIFY(QTest::qWaitFor([&] { return look.last().isEmpty(); }, kPatience));
+        QVERIFY(QTest::qWaitFor([&] { return look.last().isEmpty(); }, WindowDriver::kPatience));
         const int before = look.messages();
         d.click(w.bSave);
-        const QByteArray sent = d.controller().read(kPatience, 57);
-        QCOMPARE(d.controller().read(kPatience, 2), QByteArray("R\r"));
+        const QByteArray sent = d.controller().read(WindowDriver::kPatience, 57);
+        QCOMPARE(d.controller().read(WindowDriver::kPatience, 2), QByteArray("R\r"));
         if (answer < 2) {
             QVERIFY(d.controller().write(answer == 0 ? "P" + sent.mid(1)
                                                      : WindowDriver::typicalReport()));
         }
         // The save's words, then the read-back's.
-        QVERIFY(QTest::qWaitFor([&] { return look.messages() >= before + 2; }, kPatience));
+        QVERIFY(QTest::qWaitFor([&] { return look.messages() >= before + 2; },
+                                WindowDriver::kPatience));
     }
     w.aReadBack->setChecked(false);
 
@@ -216,7 +216,7 @@ void TourTheWindow(const QString& shots, const QString& language, QList<Fit>* se
 
     QVERIFY(d.connectWithReport(WindowDriver::typicalReport()));
     d.controller().pullCable();
-    QVERIFY(QTest::qWaitFor([&] { return !w.MSComm1->isOpen(); }, kPatience));
+    QVERIFY(QTest::qWaitFor([&] { return !w.MSComm1->isOpen(); }, WindowDriver::kPatience));
     look.status(w);
     look.at(&w, "lost");
     look.writeRoom();

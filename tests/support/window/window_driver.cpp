@@ -26,13 +26,9 @@ void WindowDriver::type(QWidget* box, const QString& text) {
     QTest::keyClicks(edit, text);
 }
 
-// How long the far end waits for what the window must send. Only a failing test waits this out,
-// so it is generous: a machine busy building may hold the window back for seconds.
-constexpr int kPatience = 10000;
-
 QByteArray WindowDriver::connectLink() {
     click(m_window->bOpen);
-    return m_controller->read(kPatience, 2);
+    return m_controller->read(WindowDriver::kPatience, 2);
 }
 
 bool WindowDriver::connectWithReport(const QByteArray& report) {
@@ -41,7 +37,7 @@ bool WindowDriver::connectWithReport(const QByteArray& report) {
     }
     m_controller->write(report);
     return QTest::qWaitFor([&] { return m_window->Shape1->fillColor() == QTRV::kGreen; },
-                           kPatience);
+                           WindowDriver::kPatience);
 }
 
 QByteArray WindowDriver::save() {
@@ -57,11 +53,11 @@ QByteArray WindowDriver::save() {
     const auto said = [this] { return m_window->tStatus->message(); };
     // Once it says the save went out, wait for its 57 bytes; otherwise whatever it wrote is at the
     // far end already.
-    const bool sent =
-        clickable &&
-        QTest::qWaitFor([&] { return said().startsWith(QLatin1String("Save")); }, kPatience) &&
-        said().startsWith(QLatin1String("Save was successful!"));
-    return m_controller->read(sent ? kPatience : 0, sent ? 57 : 0);
+    const bool sent = clickable &&
+                      QTest::qWaitFor([&] { return said().startsWith(QLatin1String("Save")); },
+                                      WindowDriver::kPatience) &&
+                      said().startsWith(QLatin1String("Save was successful!"));
+    return m_controller->read(sent ? WindowDriver::kPatience : 0, sent ? 57 : 0);
 }
 
 QByteArray WindowDriver::report(const QString& fields) {

@@ -13,6 +13,10 @@ std::map<QString, QWidget*> ControlsByName(QTRV& window);
 // The window on a controller played by the test: port 1 is the far end of `controller`.
 class WindowDriver {
   public:
+    // How long the far end waits for what the window must send, in ms. Only a failing test waits
+    // this out, so it is generous: a machine busy building may hold the window back for seconds.
+    static constexpr int kPatience = 10000;
+
     WindowDriver();
 
     QTRV& window() { return *m_window; }
