@@ -134,6 +134,15 @@ class PageCase(unittest.TestCase):
         except TimeoutException:
             self.fail(f'{what}: timed out; status line "{self.status()}"')
 
+    def choose_file(self, id_, name, text):
+        """A file named NAME holding TEXT chosen in the page's hidden file chooser ID_, as a user
+        picks one in the dialog it opens."""
+        path = OUT / name
+        path.write_text(text)
+        chooser = self.el(id_)
+        self.driver.execute_script('arguments[0].hidden = false', chooser)
+        chooser.send_keys(str(path))
+
     def el(self, id_):
         element = self.driver.find_element(By.ID, id_)
         if self.device:

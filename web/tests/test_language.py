@@ -16,7 +16,7 @@ from pathlib import Path
 
 from selenium.webdriver.support.ui import Select
 
-from page_case import HERE, OUT, REPORT, WEB, PageCase
+from page_case import HERE, REPORT, WEB, PageCase
 
 ROOT = HERE.parent.parent
 BUSY = 'Cannot open port USB serial: FTDI FT232R (USB 0403:6001): busy, another program or ' \
@@ -82,11 +82,7 @@ class LanguageTest(PageCase):
         return self.driver.execute_script('return document.documentElement.lang')
 
     def import_history(self, name, text):
-        path = OUT / name
-        path.write_text(text)
-        chooser = self.el('historyFile')
-        self.driver.execute_script('arguments[0].hidden = false', chooser)
-        chooser.send_keys(str(path))
+        self.choose_file('historyFile', name, text)
 
     def test_the_browsers_language_with_a_catalogue_is_spoken(self):
         self.browser_languages(['de-DE', 'de', 'en-US'])

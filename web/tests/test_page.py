@@ -201,11 +201,7 @@ class PageTest(PageCase):
         self.wait_status(REPORT)
 
     def settings_file(self, name, text):
-        path = OUT / name
-        path.write_text(text)
-        chooser = self.el('settingsFile')
-        self.driver.execute_script('arguments[0].hidden = false', chooser)
-        chooser.send_keys(str(path))
+        self.choose_file('settingsFile', name, text)
 
     def test_a_settings_file_loads_with_its_checks(self):
         self.connect()
@@ -359,11 +355,7 @@ class PageTest(PageCase):
                    '"deceleration":95,"ebrake_cut_off":false,"lfb_threshold":50,"max_output":100,'
                    '"min_output":10,"tps_reverse":true,"turning":130},'
                    '"time":"2026-12-12T19:20:01.123Z"}\nnot a line\n')
-        path = OUT / 'history.jsonl'
-        path.write_text(desktop)
-        chooser = self.el('historyFile')
-        self.driver.execute_script('arguments[0].hidden = false', chooser)
-        chooser.send_keys(str(path))
+        self.choose_file('historyFile', 'history.jsonl', desktop)
         self.wait_status('Tune history taken from history.jsonl: 1 entries, '
                          '1 damaged or foreign line(s) skipped.')
         lines = self.history()
