@@ -22,6 +22,14 @@ const SIM = process.env.QTRV_SIM || join(root, 'build', 'release', 'sim', 'qtrv-
 export const OUT = process.env.QTRV_OUT || mkdtempSync(join(tmpdir(), 'qtrv-web-'));
 export const REPORT = 'Parmeters Received from Controller.';
 export const LOST = 'Link to QTRV lost. Check the cable and power, then Connect.';
+// What the page says of a port another program holds (the stand-in's fakeSerialBusy).
+export const BUSY = 'Cannot open port USB serial: FTDI FT232R (USB 0403:6001): busy, another ' +
+  'program or browser tab holds it.';
+// A line of the desktop programs' tune history.
+export const DESKTOP_LINE = '{"device":"sim","format":"qtrv-history","kind":"read from QTRV",' +
+  '"port":1,"program":"qtrv","settings":{"acceleration":120,"calibrate_g":false,' +
+  '"deceleration":95,"ebrake_cut_off":false,"lfb_threshold":50,"max_output":100,' +
+  '"min_output":10,"tps_reverse":true,"turning":130},"time":"2026-12-12T19:20:01.123Z"}\n';
 
 // The first line a child prints.
 function firstLine(child) {
@@ -252,6 +260,13 @@ export class Firefox {
 
   box(id) {
     return this.attr(id, 'value');
+  }
+
+  // Connect clicked with the simulator's port held by another program.
+  async connectToBusyPort() {
+    await this.simulator();
+    await this.run(() => { window.fakeSerialBusy = true; });
+    await this.click('bOpen');
   }
 
   async typeInto(id, text) {

@@ -9,15 +9,7 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { Firefox, HERE, REPORT, fileUrl } from './firefox_case.mjs';
-
-const BUSY = 'Cannot open port USB serial: FTDI FT232R (USB 0403:6001): busy, another program ' +
-  'or browser tab holds it.';
-// A desktop history line.
-const LINE = '{"device":"sim","format":"qtrv-history","kind":"read from QTRV","port":1,' +
-  '"program":"qtrv","settings":{"acceleration":120,"calibrate_g":false,' +
-  '"deceleration":95,"ebrake_cut_off":false,"lfb_threshold":50,"max_output":100,' +
-  '"min_output":10,"tps_reverse":true,"turning":130},"time":"2026-12-12T19:20:01.123Z"}\n';
+import { BUSY, DESKTOP_LINE, Firefox, HERE, REPORT, fileUrl } from './firefox_case.mjs';
 
 const folder = mkdtempSync(join(tmpdir(), 'qtrv-web-de-'));
 const web = join(folder, 'web');
@@ -42,12 +34,6 @@ const endLanguages = async () => {
 
 const speaking = () => firefox.run(() => document.documentElement.lang);
 
-async function busy() {
-  await firefox.simulator();
-  await firefox.run(() => { window.fakeSerialBusy = true; });
-  await firefox.click('bOpen');
-}
-
 test("the browser's language with a catalogue is spoken", async (t) => {
   t.after(endLanguages);
   await browserLanguages(['de-DE', 'de', 'en-US']);
@@ -59,12 +45,12 @@ test("the browser's language with a catalogue is spoken", async (t) => {
   assert.equal(await firefox.attr('pCPort', 'text'), 'Choose');
   assert.equal(await firefox.attr('bSave', 'text'), 'Save');
   // A counted text in its two forms, the count before the file's name.
-  await firefox.chooseFile('historyFile', 'one.jsonl', LINE);
+  await firefox.chooseFile('historyFile', 'one.jsonl', DESKTOP_LINE);
   await firefox.waitStatus('1 Eintrag aus one.jsonl übernommen.');
-  await firefox.chooseFile('historyFile', 'two.jsonl', LINE + LINE);
+  await firefox.chooseFile('historyFile', 'two.jsonl', DESKTOP_LINE + DESKTOP_LINE);
   await firefox.waitStatus('2 Einträge aus two.jsonl übernommen.');
   // Places in another order.
-  await busy();
+  await firefox.connectToBusyPort();
   await firefox.waitStatus('busy, another program or browser tab holds it: Port USB serial: ' +
     'FTDI FT232R (USB 0403:6001) lässt sich nicht öffnen.');
 });
@@ -78,7 +64,7 @@ test('English first or no catalogue is English', async (t) => {
     assert.equal(await firefox.attr('bOpen', 'text'), 'Connect', tags.join());
     assert.equal(await firefox.box('language'), 'en');
   }
-  await busy();
+  await firefox.connectToBusyPort();
   await firefox.waitStatus(BUSY);
 });
 

@@ -3,7 +3,7 @@
 // dropped, their assertions as Chromium's.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { Firefox, REPORT } from './firefox_case.mjs';
+import { DESKTOP_LINE, Firefox, REPORT } from './firefox_case.mjs';
 
 const firefox = new Firefox().hooks();
 
@@ -39,11 +39,7 @@ test('a settings file loads with its checks', async () => {
 test('the history imports and exports JSON lines', async () => {
   await firefox.connect();
   await firefox.waitStatus(REPORT);
-  const desktop = '{"device":"sim","format":"qtrv-history","kind":"read from QTRV","port":1,' +
-    '"program":"qtrv","settings":{"acceleration":120,"calibrate_g":false,' +
-    '"deceleration":95,"ebrake_cut_off":false,"lfb_threshold":50,"max_output":100,' +
-    '"min_output":10,"tps_reverse":true,"turning":130},' +
-    '"time":"2026-12-12T19:20:01.123Z"}\nnot a line\n';
+  const desktop = `${DESKTOP_LINE}not a line\n`;
   await firefox.chooseFile('historyFile', 'history.jsonl', desktop);
   await firefox.waitStatus('Tune history taken from history.jsonl: 1 entries, ' +
     '1 damaged or foreign line(s) skipped.');

@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { join } from 'node:path';
-import { Firefox, LOST, OUT, REPORT, WEB, fileUrl, sleep } from './firefox_case.mjs';
+import { BUSY, fileUrl, Firefox, LOST, OUT, REPORT, sleep, WEB } from './firefox_case.mjs';
 
 const firefox = new Firefox().hooks();
 
@@ -140,11 +140,8 @@ test('a flood keeps the page responsive and the history small', async () => {
 });
 
 test('a port held elsewhere is said plainly', async () => {
-  await firefox.simulator();
-  await firefox.run(() => { window.fakeSerialBusy = true; });
-  await firefox.click('bOpen');
-  await firefox.waitStatus('Cannot open port USB serial: FTDI FT232R (USB 0403:6001): busy, ' +
-    'another program or browser tab holds it.');
+  await firefox.connectToBusyPort();
+  await firefox.waitStatus(BUSY);
   assert.match(await firefox.attr('Shape1', 'class'), /red/);
 });
 
