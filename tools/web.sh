@@ -27,11 +27,15 @@ nice cmake --build "$wasm" --parallel "$(nproc)"
 
 rm -rf "$out"
 mkdir -p "$out/icons"
-# The catalogues of the languages, one small file each beside the page (i18n/de.json).
-python3 "$root/tools/catalogue_to_page.py" "$out/i18n" "$root"/translations/qtrv_*.ts
+# The catalogues of the languages, one small file each beside the page (i18n/de.json); their
+# list (languages.json) goes into the page itself, not beside it.
+rm -rf "$wasm/i18n"
+python3 "$root/tools/catalogue_to_page.py" "$wasm/i18n" "$root"/translations/qtrv_*.ts
+mkdir -p "$out/i18n"
+find "$wasm/i18n" -name '*.json' ! -name languages.json -exec cp {} "$out/i18n/" \;
 # The page of the folder: its style and modules inside it, the WebAssembly beside it, so a
 # browser fetches two files before the form is ready.
-python3 "$root/web/bundle.py" --hosted --catalogues "$out/i18n" "$root/web" "$wasm/qtrv_core.mjs" \
+python3 "$root/web/bundle.py" --hosted --catalogues "$wasm/i18n" "$root/web" "$wasm/qtrv_core.mjs" \
     "$root/packaging/example.qtrv.TuningUtility.svg" "$out/index.html"
 cp "$root/web/manifest.webmanifest" "$wasm/qtrv_core.wasm" "$out/"
 cp "$root/packaging/example.qtrv.TuningUtility.svg" "$out/icons/qtrv.svg"
@@ -42,7 +46,7 @@ version=$(cd "$out" && sha256sum $files | sha256sum | cut -c1-16)
 list=$( (echo "./"; echo "$files") | sed "s/.*/'&'/" | paste -sd, -)
 sed -e "s|@VERSION@|$version|" -e "s|@FILES@|$list|" "$root/web/sw.js" >"$out/sw.js"
 chmod -R u=rwX,go=rX "$out"
-python3 "$root/web/bundle.py" --catalogues "$out/i18n" "$root/web" "$wasm/qtrv_core_single.mjs" \
+python3 "$root/web/bundle.py" --catalogues "$wasm/i18n" "$root/web" "$wasm/qtrv_core_single.mjs" \
     "$root/packaging/example.qtrv.TuningUtility.svg" "$out/qtrv.html"
 chmod 644 "$out/qtrv.html"
 echo "web page: $out (index.html), $out/qtrv.html"
