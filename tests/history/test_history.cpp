@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <cmath>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -132,7 +133,7 @@ void TestHistory::anEntryReadsBackAsWritten() {
         QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R-if00-port0"),
         3,
         history::Kind::Saved,
-        TuningParameters{150, 95.5f, 130, 100, 10, 50, true, false, true},
+        TuningParameters{150, 95.5f, 130, 100, -0.0f, 50, true, false, true},
         tune(120)};
     QCOMPARE(history::Append(m_path, saved), QString());
     const QByteArray line = linesOf(m_path).value(0);
@@ -150,6 +151,8 @@ void TestHistory::anEntryReadsBackAsWritten() {
     QCOMPARE(back.kind, history::Kind::Saved);
     QCOMPARE(back.settings, saved.settings);
     QCOMPARE(back.before, saved.before);
+    // A negative zero keeps its sign, as the settings file keeps it.
+    QVERIFY(std::signbit(back.settings.MinOutput));
     // TPS went from Normal to Reverse: the line says so.
     QVERIFY(line.contains(R"(,"check_before_riding":["tps_reverse"],"device":)"));
 }
