@@ -1,6 +1,7 @@
 // A device as Linux reports it, without opening its driver: the node, its driver in
 // /proc/tty/drivers, the permissions and the lock files of other programs.
 #include "device_check.h"
+#include "small_file_linux.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -75,12 +76,10 @@ bool isSerialTerminal(dev_t device, const QString& root) {
 // A built-in UART entry exists whether or not a chip answers at its address; the serial core
 // then reports the port type 0 (unknown).
 bool hasHardware(dev_t device, const QString& root) {
-    QFile type(root +
-               QStringLiteral("/sys/dev/char/%1:%2/type").arg(major(device)).arg(minor(device)));
-    if (!type.open(QIODevice::ReadOnly)) {
-        return true; // not a serial-core port: USB adapters, Bluetooth, pseudo-terminals
-    }
-    return type.readAll().trimmed() != "0";
+    const auto type = ReadSmallFile(
+        root + QStringLiteral("/sys/dev/char/%1:%2/type").arg(major(device)).arg(minor(device)));
+    // Without one, not a serial-core port: USB adapters, Bluetooth, pseudo-terminals.
+    return !type || type->trimmed() != "0";
 }
 
 // Serial programs leave LCK..<name> in the lock folder while they hold a port, <name> being the
@@ -113,11 +112,11 @@ qint64 lockOwner(const QByteArray& content) {
 // when there is no live lock. A lock whose holder no longer runs is stale: the port is free, and
 // opening it clears the lock through the usual locking.
 qint64 liveLockHolder(const QString& lockPath) {
-    QFile lock(lockPath);
-    if (!lock.open(QIODevice::ReadOnly)) {
-        return lock.exists() ? -1 : 0; // present but unreadable: assume its owner is alive
+    const auto lock = ReadSmallFile(lockPath, 128);
+    if (!lock) {
+        return errno == ENOENT ? 0 : -1; // present but unreadable: assume its owner is alive
     }
-    const qint64 pid = lockOwner(lock.read(128));
+    const qint64 pid = lockOwner(*lock);
     if (pid <= 0) {
         return -1;
     }

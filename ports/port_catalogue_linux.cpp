@@ -3,6 +3,7 @@
 #include "port_catalogue.h"
 
 #include "bluetooth_serial.h"
+#include "small_file_linux.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,8 +44,7 @@ Group systemPortGroup(const QString& name) {
 }
 
 QString readSysfs(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+    return QString::fromUtf8(ReadSmallFile(path).value_or(QByteArray())).trimmed();
 }
 
 // Words of a USB product name that say no more than "USB serial" does.
