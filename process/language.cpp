@@ -4,15 +4,25 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+#include <mutex>
+#include <string_view>
+#include <utility>
 
 namespace language {
 
 namespace {
 
 const QString kFolder = QStringLiteral(":/i18n");
+
+// The direction a language is written in, which Qt asks of the catalogues as one is installed:
+// each of ours answers it ("LTR"), so that Qt's own catalogue is not read for it at start.
+[[maybe_unused]] constexpr const char* kWritingDirection =
+    QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
 std::string lookUp(const char* context, const char* source, int count) {
     return QCoreApplication::translate(context, source, nullptr, count).toStdString();
@@ -56,6 +66,36 @@ bool messagesInC() {
     return true;
 #endif
 }
+
+// Qt's own words (the file dialogs, the standard buttons, the boxes' menus) are asked for only
+// when one of those opens, never at start: their catalogue is read then, not with the window.
+// The catalogue is held by a translator of its own, never installed, so that reading it sends
+// no language change to the window. The writing's direction is our catalogue's to say; Qt asks
+// for it here only while this one is installed, before ours is.
+class QtsOwnWords : public QTranslator {
+  public:
+    QtsOwnWords(QString name, QObject* parent) : QTranslator(parent), m_name(std::move(name)) {}
+
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override {
+        if (source && std::string_view(source) == kWritingDirection) {
+            return {};
+        }
+        std::call_once(m_read, [this] {
+            // Unreadable by then: Qt's words stay in English, as where there is no catalogue.
+            static_cast<void>(
+                m_catalogue.load(m_name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        });
+        return m_catalogue.translate(context, source, disambiguation, n);
+    }
+
+    bool isEmpty() const override { return false; }
+
+  private:
+    const QString m_name;
+    mutable std::once_flag m_read;
+    mutable QTranslator m_catalogue;
+};
 
 } // namespace
 
@@ -114,15 +154,13 @@ QString Use(const QString& chosen, bool* found) {
         delete translator;
         return QStringLiteral("en");
     }
-    // Qt's own words (the file dialogs, the standard buttons), where the system keeps Qt's
-    // catalogues (Debian's qt6-translations-l10n); installed first, so that ours come first.
-    auto* qt = new QTranslator(QCoreApplication::instance());
-    if (qt->load(QStringLiteral("qtbase_") + use,
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(qt);
-        qtsOwn = qt;
-    } else {
-        delete qt;
+    // Qt's own words, where the system keeps Qt's catalogues (Debian's qt6-translations-l10n);
+    // installed first, so that ours come first.
+    const QString qtsName = QStringLiteral("qtbase_") + use;
+    if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QLatin1Char('/') +
+                      qtsName + QStringLiteral(".qm"))) {
+        qtsOwn = new QtsOwnWords(qtsName, QCoreApplication::instance());
+        QCoreApplication::installTranslator(qtsOwn);
     }
     QCoreApplication::installTranslator(translator);
     installed = translator;

@@ -854,6 +854,13 @@ embarqué, sur une ligne série (57600 bauds, 8N1). Sans option, il ouvre sa fen
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>QShortcut</name>
     <message>
         <source>Ctrl</source>

@@ -854,6 +854,13 @@ di bordo su una linea seriale (57600 baud, 8N1). Senza opzioni apre la sua fines
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>QShortcut</name>
     <message>
         <source>Ctrl</source>

@@ -859,6 +859,13 @@ przez linię szeregową (57600 bodów, 8N1). Uruchomione bez opcji otwiera swoje
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>QShortcut</name>
     <message>
         <source>Ctrl</source>

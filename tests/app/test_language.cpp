@@ -4,6 +4,7 @@
 #include "language.h"
 #include "program_run.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QProcess>
@@ -134,17 +135,29 @@ void TestLanguage::languageWithoutCatalogue() {
 }
 
 // Qt's own words (the file dialogs' and the standard buttons') take the same language, where the
-// system keeps Qt's catalogues, and are let go with ours.
+// system keeps Qt's catalogues, and are let go with ours. Their catalogue is read when the first
+// of them is asked for, not with ours: the writing's direction, which Qt asks as a catalogue is
+// installed, is ours to say.
 void TestLanguage::qtsOwnWordsFollow() {
     if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
                            QStringLiteral("/qtbase_de.qm"))) {
         QSKIP("Qt's own catalogues are not installed (qt6-translations-l10n)");
     }
+    const auto qtsCatalogueRead = [] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/qtbase_de.qm");
+    };
     QCOMPARE(language::Use(QStringLiteral("de")), QStringLiteral("de"));
+    QCOMPARE(QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION"),
+             QStringLiteral("LTR"));
+    QVERIFY(!qtsCatalogueRead());
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    QVERIFY(qtsCatalogueRead());
     QCOMPARE(language::Use(QStringLiteral("en")), QStringLiteral("en"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
 
-QTEST_GUILESS_MAIN(TestLanguage)
+// A Gui application, as the window's: it asks the catalogues for the writing's direction as each
+// is installed.
+QTEST_MAIN(TestLanguage)
 #include "test_language.moc"
