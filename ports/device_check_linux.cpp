@@ -114,7 +114,8 @@ qint64 lockOwner(const QByteArray& content) {
 qint64 liveLockHolder(const QString& lockPath) {
     const auto lock = ReadSmallFile(lockPath, 128);
     if (!lock) {
-        return errno == ENOENT ? 0 : -1; // present but unreadable: assume its owner is alive
+        // present but unreadable: assume its owner is alive
+        return QFileInfo::exists(lockPath) ? -1 : 0;
     }
     const qint64 pid = lockOwner(*lock);
     if (pid <= 0) {
