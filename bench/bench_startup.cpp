@@ -246,10 +246,11 @@ int main(int argc, char* argv[]) {
                     ratioQuantile(0.5, cpu[p], cpu[text]));
     }
     std::printf("resident memory a second after start, median of %d paired runs\n", runs);
-    std::printf("  bare window with one line of text: %7.1f MiB\n", percentile(mib[text], 0.5));
-    std::printf("  bare window, empty:                %7.1f MiB\n", percentile(mib[empty], 0.5));
+    std::printf("  bare window with one line of text: %7.2f MiB\n", percentile(mib[text], 0.5));
+    std::printf("  bare window, empty:                %7.2f MiB\n", percentile(mib[empty], 0.5));
     for (std::size_t p = 0; p < programs; ++p) {
-        std::printf("  %s: %.1f MiB, ratio to the bare window with text %.2f (target at most "
+        // Three places: the target lies within the rounding of two.
+        std::printf("  %s: %.2f MiB, ratio to the bare window with text %.3f (target at most "
                     "1.15), to the empty one %.2f\n",
                     named(commands[p]).c_str(), percentile(mib[p], 0.5),
                     ratioQuantile(0.5, mib[p], mib[text]), ratioQuantile(0.5, mib[p], mib[empty]));
