@@ -21,7 +21,7 @@ const QString kFolder = QStringLiteral(":/i18n");
 
 // The direction a language is written in, which Qt asks of the catalogues as one is installed:
 // each of ours answers it ("LTR"), so that Qt's own catalogue is not read for it at start.
-[[maybe_unused]] constexpr const char* kWritingDirection =
+constexpr const char* kWritingDirection =
     QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
 std::string lookUp(const char* context, const char* source, int count) {
