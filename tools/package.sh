@@ -4,7 +4,7 @@
 #   tools/package.sh [TREE]   TREE: a build tree of the project's, configured without the
 #                             sanitizers (tools/test.sh passes its release tree, RelWithDebInfo):
 #                             its programs are packaged instead of building them again. The code
-#                             is the same as Release's (-O2 either way); the debug information is
+#                             is the same as Release's (-Os either way); the debug information is
 #                             stripped from the package as always.
 # Installs what building and checking it need first, like the other commands.
 set -euo pipefail
