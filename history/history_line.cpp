@@ -73,16 +73,6 @@ std::string jsonString(std::string_view text) {
     return out + '"';
 }
 
-// A setting's value as the settings file writes it, but a negative zero as "-0.0": the JSON
-// reader takes "-0" as the whole number 0 and would drop its sign.
-std::string settingText(const TuningParameters& settings, int index) {
-    const tunes::keys::Key& key = tunes::keys::kKeys[index];
-    if (key.number && settings.*key.number == 0 && std::signbit(settings.*key.number)) {
-        return "-0.0";
-    }
-    return tunes::SettingValueText(settings, index);
-}
-
 // The nine settings as a JSON object, keys in alphabetical order.
 std::string settingsObject(const TuningParameters& settings) {
     std::array<std::pair<std::string_view, int>, tunes::kSettingsCount> keys;
@@ -92,7 +82,8 @@ std::string settingsObject(const TuningParameters& settings) {
     std::sort(keys.begin(), keys.end());
     std::string out = "{";
     for (const auto& [key, index] : keys) {
-        out += (out.size() > 1 ? "," : "") + jsonString(key) + ':' + settingText(settings, index);
+        out += (out.size() > 1 ? "," : "") + jsonString(key) + ':' +
+               tunes::SettingValueText(settings, index);
     }
     return out + '}';
 }

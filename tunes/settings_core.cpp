@@ -62,7 +62,12 @@ std::string SettingValueText(const TuningParameters& params, int index) {
     if (key.flag) {
         return params.*key.flag ? "true" : "false";
     }
-    return ShortestText(params.*key.number); // reads back as the same float
+    const float value = params.*key.number;
+    // "-0" is the whole number 0 to a JSON reader, which drops its sign: "-0.0" keeps it.
+    if (value == 0.0F && std::signbit(value)) {
+        return "-0.0";
+    }
+    return ShortestText(value); // reads back as the same float
 }
 
 std::string UnwritableSetting(const TuningParameters& params) {

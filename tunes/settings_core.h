@@ -78,7 +78,8 @@ ParsedSettings ParseSettingsText(std::string_view json);
 // "KEY=VALUE" with a key above: a plain decimal number in range, or true/false for a switch.
 ParsedSettings ParseAssignmentText(std::string_view text);
 
-// A setting's value as text: shortest decimal for the numbers, true/false for the switches.
+// A setting's value as text: shortest decimal for the numbers (a negative zero "-0.0", which
+// JSON readers keep), true/false for the switches.
 std::string SettingValueText(const TuningParameters& params, int index);
 // The full form: all nine keys after "format" and "version", in the record's order, one a line.
 // Empty when a number is not finite.

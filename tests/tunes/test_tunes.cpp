@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -232,6 +234,11 @@ void TestTunes::writesTheFullFormAndReadsItBack() {
     QVERIFY2(read.patch.has_value(), qPrintable(read.error));
     QVERIFY(read.patch->given.all());
     QCOMPARE(read.patch->values, tune);
+    // A negative zero keeps its sign, as the history keeps it.
+    TuningParameters negativeZero = tune;
+    negativeZero.MinOutput = -0.0f;
+    const tunes::PatchResult zero = tunes::ParseSettings(tunes::SettingsJson(negativeZero));
+    QVERIFY(zero.patch.has_value() && std::signbit(zero.patch->values.MinOutput));
 }
 
 void TestTunes::writingReplacesAWholeFileOrNothing() {
