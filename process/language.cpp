@@ -74,7 +74,7 @@ bool messagesInC() {
 // for it here only while this one is installed, before ours is.
 class QtsOwnWords : public QTranslator {
   public:
-    QtsOwnWords(QString name, QObject* parent) : QTranslator(parent), m_name(std::move(name)) {}
+    QtsOwnWords(QString path, QObject* parent) : QTranslator(parent), m_path(std::move(path)) {}
 
     QString translate(const char* context, const char* source, const char* disambiguation,
                       int n) const override {
@@ -83,8 +83,7 @@ class QtsOwnWords : public QTranslator {
         }
         std::call_once(m_read, [this] {
             // Unreadable by then: Qt's words stay in English, as where there is no catalogue.
-            static_cast<void>(
-                m_catalogue.load(m_name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+            static_cast<void>(m_catalogue.load(m_path));
         });
         return m_catalogue.translate(context, source, disambiguation, n);
     }
@@ -92,7 +91,7 @@ class QtsOwnWords : public QTranslator {
     bool isEmpty() const override { return false; }
 
   private:
-    const QString m_name;
+    const QString m_path;
     mutable std::once_flag m_read;
     mutable QTranslator m_catalogue;
 };
@@ -156,10 +155,10 @@ QString Use(const QString& chosen, bool* found) {
     }
     // Qt's own words, where the system keeps Qt's catalogues (Debian's qt6-translations-l10n);
     // installed first, so that ours come first.
-    const QString qtsName = QStringLiteral("qtbase_") + use;
-    if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QLatin1Char('/') +
-                      qtsName + QStringLiteral(".qm"))) {
-        qtsOwn = new QtsOwnWords(qtsName, QCoreApplication::instance());
+    const QString qtsPath = QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                            QStringLiteral("/qtbase_") + use + QStringLiteral(".qm");
+    if (QFile::exists(qtsPath)) {
+        qtsOwn = new QtsOwnWords(qtsPath, QCoreApplication::instance());
         QCoreApplication::installTranslator(qtsOwn);
     }
     QCoreApplication::installTranslator(translator);
